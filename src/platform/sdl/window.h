@@ -1,0 +1,48 @@
+// The desktop window with its OpenGL ES 2.0 context.
+//
+// Portrait and resizable; the caller gives the size in pixels and the screen
+// density the game is told. With SDL_VIDEODRIVER=offscreen the same code gets
+// a real context without a display, which is how tests render.
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace platform {
+
+struct WindowSettings {
+  std::string title = "Starloom";
+  int width = 540;   // pixels
+  int height = 960;  // pixels
+  int dpi = 160;     // what the device query reports
+  bool hidden = false;
+};
+
+class Window {
+ public:
+  // Opens the window and makes its context current; nothing on failure,
+  // with SDL's reason in `error`.
+  static std::unique_ptr<Window> open(const WindowSettings& settings, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Size of the drawable surface in pixels (follows resizing).
+  int pixelWidth() const;
+  int pixelHeight() const;
+  int dpi() const { return dpi_; }
+
+  void present();  // shows the frame drawn into the default framebuffer
+  SDL_Window* sdlWindow() const { return window_; }
+
+ private:
+  Window(SDL_Window* window, void* context, int dpi);
+
+  SDL_Window* window_;
+  void* context_;
+  int dpi_;
+};
+
+}  // namespace platform
