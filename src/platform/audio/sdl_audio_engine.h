@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/audio/audio_engine.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace platform {
+
+// Plays through SDL2_mixer (MP3 and WAV). When no audio device can be opened
+// it logs one line and stays silent; every call is then harmless. Pitch is
+// accepted but not applied: the mixer plays effects at their own speed.
+class SdlAudioEngine : public AudioEngine {
+ public:
+  SdlAudioEngine();
+  ~SdlAudioEngine() override;
+  SdlAudioEngine(const SdlAudioEngine&) = delete;
+  SdlAudioEngine& operator=(const SdlAudioEngine&) = delete;
+
+  bool isOpen() const { return open_; }
+
+  void preloadMusic(const std::string& file) override;
+  void playMusic(const std::string& file, bool loop) override;
+  void stopMusic() override;
+  void pauseMusic() override;
+  void resumeMusic() override;
+  bool isMusicPlaying() const override;
+  void preloadEffect(const std::string& file) override;
+  unsigned playEffect(const std::string& file, float pitch, float pan, float gain) override;
+  void stopAllEffects() override;
+
+ private:
+  Mix_Music* music(const std::string& file);
+  Mix_Chunk* effect(const std::string& file);
+
+  bool open_ = false;
+  std::map<std::string, Mix_Music*> music_;
+  std::map<std::string, Mix_Chunk*> effects_;
+  unsigned next_effect_id_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/device.h"
+
+namespace platform {
+
+// Hands http, https and mailto links to xdg-open, started directly (no shell)
+// with the link as its one argument. Other schemes are refused.
+class DesktopUrlOpener : public UrlOpener {
+ public:
+  bool open(const std::string& url) override;
+
+  static bool isAllowed(const std::string& url);
+};
+
+}  // namespace platform
