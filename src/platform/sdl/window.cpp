@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/runtime/device.h"
+
 namespace platform {
 namespace {
 
@@ -44,6 +46,7 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  Device::setDpi(settings.dpi);
   SDL_GL_SetSwapInterval(0);  // the frame loop paces itself at the animation interval
   return std::unique_ptr<Window>(new Window(window, context, settings.dpi));
 }
