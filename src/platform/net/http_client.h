@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+struct HttpResponse {
+  bool succeeded = false;  // an answer came and its status is 2xx
+  long status = 0;         // HTTP status, 0 when no answer came
+  std::string body;
+  std::string error;       // why it failed; empty on success
+};
+
+using HttpCompletion = std::function<void(const HttpResponse&)>;
+
+// HTTP GET requests. The completion always runs exactly once, on the main
+// thread, never inside get() itself.
+class HttpClient {
+ public:
+  virtual ~HttpClient() = default;
+  virtual void get(const std::string& url, HttpCompletion completion) = 0;
+
+  // The client in use: the one set last, else a libcurl client made on first
+  // use. The caller keeps ownership of a client it sets; nullptr returns to
+  // the default.
+  static HttpClient& current();
+  static void setCurrent(HttpClient* client);
+};
+
+}  // namespace platform
