@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "wordbase/language.h"
+
+namespace wordbase {
+
+// What the game can show: the letter pad has 14 keys, an association slot
+// keeps its index in four bits, a hint label fits 16 characters.
+constexpr size_t kMinWordLetters = 2;
+constexpr size_t kMaxWordLetters = 14;
+constexpr size_t kMinAssociations = 4;
+constexpr size_t kFewAssociations = 6;
+constexpr size_t kMaxAssociations = 16;
+constexpr size_t kMaxAssociationLength = 16;
+
+struct Verdict {
+  std::vector<std::string> errors;
+  std::vector<std::string> warnings;
+};
+
+// Reasons a hidden word is refused (its letters and length).
+std::vector<std::string> checkWord(Language language, const std::u32string& word);
+
+// Reasons the associations of `word` are refused, and warnings.
+Verdict checkAssociations(Language language, const std::u32string& word,
+                          const std::vector<std::u32string>& associations);
+
+}  // namespace wordbase
