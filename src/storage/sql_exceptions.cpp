@@ -1,0 +1,33 @@
+#include "storage/sql_exceptions.h"
+
+#include <sqlite3.h>
+
+#include <array>
+
+namespace {
+
+constexpr std::array<const char*, 27> kPrimaryCodeNames = {
+    "SQLITE_OK",       "SQLITE_ERROR",    "SQLITE_INTERNAL", "SQLITE_PERM",     "SQLITE_ABORT",
+    "SQLITE_BUSY",     "SQLITE_LOCKED",   "SQLITE_NOMEM",    "SQLITE_READONLY", "SQLITE_INTERRUPT",
+    "SQLITE_IOERR",    "SQLITE_CORRUPT",  "SQLITE_NOTFOUND", "SQLITE_FULL",     "SQLITE_CANTOPEN",
+    "SQLITE_PROTOCOL", "SQLITE_EMPTY",    "SQLITE_SCHEMA",   "SQLITE_TOOBIG",   "SQLITE_CONSTRAINT",
+    "SQLITE_MISMATCH", "SQLITE_MISUSE",   "SQLITE_NOLFS",    "SQLITE_AUTH",     "SQLITE_FORMAT",
+    "SQLITE_RANGE",    "SQLITE_NOTADB"};
+
+}  // namespace
+
+void ThrowStatusCodeException(int code, sqlite3* connection) {
+  if (code == SQLITE_ERROR) {
+    throw SqlDatabaseException(connection ? sqlite3_errmsg(connection) : "SQL error");
+  }
+  if (code == SQLITE_BUSY) throw SqlDatabaseBusyException();
+  std::string text = "Result code " + std::to_string(code);
+  if (code >= 0 && code < static_cast<int>(kPrimaryCodeNames.size())) {
+    text += std::string(" (") + kPrimaryCodeNames[code] + ")";
+  }
+  throw SqlDatabaseException(text);
+}
+
+void ThrowStatusCodeException(int code, sqlite3_stmt* statement) {
+  ThrowStatusCodeException(code, statement ? sqlite3_db_handle(statement) : nullptr);
+}
