@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/resources/file_utils.h"
+#include "text/string_manager.h"
+
+namespace {
+
+std::string read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class PluginConfig : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& files = platform::FileUtils::instance();
+    saved_root_ = files.assetRoot();
+    saved_paths_ = files.searchPaths();
+    files.setAssetRoot(STARLOOM_ASSETS_DIR);
+    files.setSearchPaths({"images/md", "fonts/md", "fonts", "db", "images"});
+  }
+  void TearDown() override {
+    auto& files = platform::FileUtils::instance();
+    files.setAssetRoot(saved_root_);
+    files.setSearchPaths(saved_paths_);
+  }
+
+  std::string saved_root_;
+  std::vector<std::string> saved_paths_;
+};
+
+TEST_F(PluginConfig, BuiltFileDeciphersToTheJsonSource) {
+  const std::string source = read(STARLOOM_SOURCE_DIR "/assets/config/plugins.json");
+  ASSERT_FALSE(source.empty());
+  const std::string shipped = read(STARLOOM_ASSETS_DIR "/db/plugins.cfg");
+  EXPECT_EQ(shipped.find("android"), std::string::npos) << "shipped in the clear";
+
+  StringManager strings;
+  EXPECT_EQ(strings.get_plugin_config(), source);
+}
+
+TEST_F(PluginConfig, MissingFileGivesEmptyText) {
+  platform::FileUtils::instance().setAssetRoot(STARLOOM_SOURCE_DIR "/no-such-folder");
+  StringManager strings;
+  EXPECT_EQ(strings.get_plugin_config(), "");
+}
+
+TEST(EncipherConfigTool, RefusesBrokenJsonAndLeavesNoOutput) {
+  const std::string folder = ::testing::TempDir();
+  const std::string broken = folder + "broken.json";
+  const std::string output = folder + "broken.cfg";
+  std::ofstream(broken) << "{\"android\": [";
+  std::remove(output.c_str());
+  const std::string command = STARLOOM_BINARY_DIR "/tools/encipher_config/encipher_config " + broken + " " + output +
+                              " 2>/dev/null";
+  EXPECT_NE(std::system(command.c_str()), 0);
+  EXPECT_FALSE(std::ifstream(output).good());
+}
+
+}  // namespace
