@@ -1,0 +1,172 @@
+#include "platform/events/event_dispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/base/log.h"
+#include "platform/events/keyboard_listener.h"
+#include "platform/events/touch_listener.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/scene.h"
+
+namespace platform {
+
+namespace {
+
+// Holds a retain on each listener of a dispatch, so a callback that removes
+// listeners (or destroys their nodes) cannot free one still in the list.
+class Holding {
+ public:
+  explicit Holding(const std::vector<EventListener*>& listeners) : listeners_(listeners) {
+    for (EventListener* l : listeners_) l->retain();
+  }
+  ~Holding() {
+    for (EventListener* l : listeners_) l->release();
+  }
+  Holding(const Holding&) = delete;
+  Holding& operator=(const Holding&) = delete;
+  const std::vector<EventListener*>& listeners() const { return listeners_; }
+
+ private:
+  std::vector<EventListener*> listeners_;
+};
+
+bool canHear(const EventListener* listener) {
+  return listener->isRegistered() && listener->isEnabled() && listener->getNode()->isRunning();
+}
+
+}  // namespace
+
+EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+  if (!listener || !node) return;
+  if (listener->isRegistered()) {
+    log("EventDispatcher: a listener can be added only once; ignored");
+    return;
+  }
+  listener->retain();
+  listener->node_ = node;
+  node->markHasEventListeners();
+  listeners_.push_back(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+  auto it = std::find(listeners_.begin(), listeners_.end(), listener);
+  if (it == listeners_.end()) return;
+  listeners_.erase(it);
+  listener->node_ = nullptr;
+  forgetClaims(listener);
+  listener->release();
+}
+
+void EventDispatcher::removeEventListenersForNode(const Node* node) {
+  std::vector<EventListener*> doomed;
+  for (EventListener* listener : listeners_)
+    if (listener->node_ == node) doomed.push_back(listener);
+  for (EventListener* listener : doomed) removeEventListener(listener);
+}
+
+void EventDispatcher::removeAllEventListeners() {
+  std::vector<EventListener*> doomed(listeners_);
+  for (EventListener* listener : doomed) removeEventListener(listener);
+  touches_.clear();
+}
+
+void EventDispatcher::forgetClaims(const EventListener* listener) {
+  for (auto& [id, active] : touches_) {
+    auto& claimers = active.claimers;
+    auto it = std::find(claimers.begin(), claimers.end(), listener);
+    if (it == claimers.end()) continue;
+    claimers.erase(it);
+    const_cast<EventListener*>(listener)->release();
+  }
+}
+
+std::vector<EventListener*> EventDispatcher::listenersInPriorityOrder(EventListener::Type type) const {
+  std::vector<EventListener*> result;
+  Scene* scene = Director::getInstance()->getRunningScene();
+  if (!scene) return result;
+  std::unordered_map<const Node*, int> drawn;
+  int order = 0;
+  scene->walkInDrawingOrder([&](Node& node) {
+    if (node.hasEventListeners()) drawn[&node] = order;
+    ++order;
+  });
+  std::vector<std::pair<int, EventListener*>> ranked;
+  for (EventListener* listener : listeners_) {
+    if (listener->getType() != type || !canHear(listener)) continue;
+    auto it = drawn.find(listener->getNode());
+    if (it != drawn.end()) ranked.emplace_back(it->second, listener);
+  }
+  // Front-most first; listeners of one node in the order they were added.
+  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& l, const auto& r) { return l.first > r.first; });
+  for (auto& [rank, listener] : ranked) result.push_back(listener);
+  return result;
+}
+
+void EventDispatcher::injectTouchBegan(const Vec2& location, int id) {
+  if (touches_.count(id)) injectTouchCancelled(id);
+  auto candidates = listenersInPriorityOrder(EventListener::Type::Touch);
+  Holding hold(candidates);
+  ActiveTouch active{Touch(id, location), {}};
+  for (EventListener* listener : hold.listeners()) {
+    auto* touchListener = static_cast<TouchListener*>(listener);
+    if (!canHear(touchListener) || !touchListener->onTouchBegan) continue;
+    if (!touchListener->onTouchBegan(&active.touch)) continue;
+    if (!touchListener->isRegistered()) continue;  // removed itself while answering
+    touchListener->retain();
+    active.claimers.push_back(touchListener);
+    if (touchListener->isSwallowTouches()) break;
+  }
+  if (active.claimers.empty()) return;
+  if (touches_.count(id)) injectTouchCancelled(id);  // a callback began the same touch again
+  touches_.emplace(id, std::move(active));
+}
+
+void EventDispatcher::injectTouchMoved(const Vec2& location, int id) { deliverToClaimers(id, &location, Phase::Moved); }
+
+void EventDispatcher::injectTouchEnded(const Vec2& location, int id) { deliverToClaimers(id, &location, Phase::Ended); }
+
+void EventDispatcher::injectTouchCancelled(int id) { deliverToClaimers(id, nullptr, Phase::Cancelled); }
+
+void EventDispatcher::injectTap(const Vec2& location, int id) {
+  injectTouchBegan(location, id);
+  injectTouchEnded(location, id);
+}
+
+void EventDispatcher::deliverToClaimers(int id, const Vec2* location, Phase phase) {
+  auto it = touches_.find(id);
+  if (it == touches_.end()) return;
+  if (location) it->second.touch.moveTo(*location);
+  Touch touch = it->second.touch;
+  Holding hold(it->second.claimers);
+  if (phase != Phase::Moved) {
+    for (EventListener* claimer : it->second.claimers) claimer->release();
+    touches_.erase(it);
+  }
+  for (EventListener* listener : hold.listeners()) {
+    auto* claimer = static_cast<TouchListener*>(listener);
+    if (!canHear(claimer)) continue;
+    auto& handler = phase == Phase::Moved   ? claimer->onTouchMoved
+                    : phase == Phase::Ended ? claimer->onTouchEnded
+                                            : claimer->onTouchCancelled;
+    if (handler) handler(&touch);
+  }
+}
+
+void EventDispatcher::injectKeyPressed(KeyCode key) { deliverKey(key, true); }
+
+void EventDispatcher::injectKeyReleased(KeyCode key) { deliverKey(key, false); }
+
+void EventDispatcher::deliverKey(KeyCode key, bool pressed) {
+  auto candidates = listenersInPriorityOrder(EventListener::Type::Keyboard);
+  Holding hold(candidates);
+  for (EventListener* listener : hold.listeners()) {
+    auto* keyboard = static_cast<KeyboardListener*>(listener);
+    auto& handler = pressed ? keyboard->onKeyPressed : keyboard->onKeyReleased;
+    if (canHear(keyboard) && handler) handler(key);
+  }
+}
+
+}  // namespace platform

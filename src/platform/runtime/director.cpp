@@ -1,0 +1,108 @@
+#include "platform/runtime/director.h"
+
+#include "platform/base/affine_transform.h"
+#include "platform/base/autorelease_pool.h"
+#include "platform/events/event_dispatcher.h"
+#include "platform/render/renderer.h"
+#include "platform/runtime/action_manager.h"
+#include "platform/runtime/scheduler.h"
+#include "platform/scene/scene.h"
+
+namespace platform {
+
+Director* Director::getInstance() {
+  // Never destroyed: nodes released during exit still reach the scheduler.
+  static Director* director = new Director();
+  return director;
+}
+
+Director::Director()
+    : scheduler_(new Scheduler()), action_manager_(new ActionManager()), event_dispatcher_(new EventDispatcher()) {}
+
+void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+
+void Director::replaceScene(Scene* scene) {
+  if (!scene || scene == running_scene_) return;
+  switchTo(scene);
+}
+
+void Director::switchTo(Scene* scene) {
+  Scene* old = running_scene_;
+  if (scene) scene->retain();
+  running_scene_ = scene;
+  if (old) {
+    old->onStopRunningScene();
+    old->onExit();
+    old->cleanup();
+    old->autorelease();  // a callback of the old scene may still be on the stack
+  }
+  if (scene) {
+    scene->onEnter();
+    scene->onBecameRunningScene();
+  }
+}
+
+void Director::setAnimationInterval(float seconds) {
+  animation_interval_ = seconds;
+  ++animation_interval_changes_;
+}
+
+Vec2 Director::convertFrameToWorld(const Vec2& pixel) const {
+  if (frame_size_.width <= 0 || frame_size_.height <= 0) return pixel;
+  return {pixel.x * design_size_.width / frame_size_.width,
+          (frame_size_.height - pixel.y) * design_size_.height / frame_size_.height};
+}
+
+void Director::step(float dt) {
+  action_manager_->beginFrame();
+  scheduler_->update(dt);
+  action_manager_->update(dt);
+  action_manager_->endFrame();
+  runMainThreadTasks();
+  draw();
+  AutoreleasePool::current().clear();
+  ++total_frames_;
+}
+
+void Director::draw() {
+  if (!renderer_) return;
+  renderer_->beginFrame(design_size_);
+  if (running_scene_) running_scene_->visit(*renderer_, AffineTransform::identity());
+  renderer_->endFrame();
+}
+
+void Director::runOnMainThread(std::function<void()> task) {
+  std::lock_guard<std::mutex> lock(tasks_mutex_);
+  tasks_.push_back(std::move(task));
+}
+
+void Director::runMainThreadTasks() {
+  std::vector<std::function<void()>> tasks;
+  {
+    std::lock_guard<std::mutex> lock(tasks_mutex_);
+    tasks.swap(tasks_);
+  }
+  for (auto& task : tasks) task();
+}
+
+void Director::reset() {
+  switchTo(nullptr);
+  AutoreleasePool::current().clear();
+  action_manager_->removeAllActions();
+  scheduler_->unscheduleAll();
+  event_dispatcher_->removeAllEventListeners();
+  {
+    std::lock_guard<std::mutex> lock(tasks_mutex_);
+    tasks_.clear();
+  }
+  AutoreleasePool::current().clear();
+  renderer_ = nullptr;
+  animation_interval_ = 1.0f / 60;
+  animation_interval_changes_ = 0;
+  ended_ = false;
+  design_size_ = {540, 960};
+  frame_size_ = {540, 960};
+  total_frames_ = 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#pragma once
+// The director: the one running scene and the frame loop around it.
+//
+// step(dt) is one frame: timers and updates, actions, the tasks posted for
+// the main thread, drawing of the running scene through the renderer (when
+// one is set), and the draining of the autorelease pool. The window's loop
+// calls it at the animation interval; tests call it by hand with exact
+// times.
+//
+// runWithScene/replaceScene switch at once, without a transition: the old
+// scene gets onStopRunningScene, onExit and cleanup and is released after
+// the frame; the new one gets onEnter, then onBecameRunningScene.
+//
+// end() asks the program to stop (isEnded()); the loop then calls reset(),
+// which takes the running scene down the same way and leaves the director
+// as new. Tests call reset() before each case.
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "platform/base/size.h"
+#include "platform/base/vec2.h"
+
+namespace platform {
+
+class ActionManager;
+class EventDispatcher;
+class Renderer;
+class Scene;
+class Scheduler;
+
+class Director {
+ public:
+  static Director* getInstance();
+
+  void runWithScene(Scene* scene);
+  void replaceScene(Scene* scene);
+  Scene* getRunningScene() const { return running_scene_; }
+
+  void setAnimationInterval(float seconds);
+  float getAnimationInterval() const { return animation_interval_; }
+  // How often setAnimationInterval was called since the last reset.
+  int getAnimationIntervalChanges() const { return animation_interval_changes_; }
+
+  void end() { ended_ = true; }
+  bool isEnded() const { return ended_; }
+
+  // The design resolution: the size of the world in points. getWinSize and
+  // getVisibleSize give the same; the visible origin is (0, 0).
+  void setDesignResolutionSize(const Size& size) { design_size_ = size; }
+  const Size& getDesignResolutionSize() const { return design_size_; }
+  const Size& getWinSize() const { return design_size_; }
+  const Size& getVisibleSize() const { return design_size_; }
+  Vec2 getVisibleOrigin() const { return {}; }
+  // The window's drawable size in pixels; the design fills it.
+  void setFrameSize(const Size& pixels) { frame_size_ = pixels; }
+  const Size& getFrameSize() const { return frame_size_; }
+  // A window position in pixels (origin top left) in world points.
+  Vec2 convertFrameToWorld(const Vec2& pixel) const;
+
+  void step(float dt);
+  unsigned getTotalFrames() const { return total_frames_; }
+
+  // Safe from any thread; runs inside the next step, in posting order.
+  void runOnMainThread(std::function<void()> task);
+
+  void setRenderer(Renderer* renderer) { renderer_ = renderer; }  // not owned
+  Renderer* getRenderer() const { return renderer_; }
+  Scheduler* getScheduler() const { return scheduler_; }
+  ActionManager* getActionManager() const { return action_manager_; }
+  EventDispatcher* getEventDispatcher() const { return event_dispatcher_; }
+
+  void reset();
+
+ private:
+  Director();
+  void switchTo(Scene* scene);
+  void runMainThreadTasks();
+  void draw();
+
+  Scene* running_scene_ = nullptr;
+  Scheduler* scheduler_;
+  ActionManager* action_manager_;
+  EventDispatcher* event_dispatcher_;
+  Renderer* renderer_ = nullptr;
+  float animation_interval_ = 1.0f / 60;
+  int animation_interval_changes_ = 0;
+  bool ended_ = false;
+  Size design_size_{540, 960};
+  Size frame_size_{540, 960};
+  unsigned total_frames_ = 0;
+  std::mutex tasks_mutex_;
+  std::vector<std::function<void()>> tasks_;
+};
+
+}  // namespace platform
