@@ -22,6 +22,9 @@ class CurlHttpClient : public HttpClient {
   CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
   void get(const std::string& url, HttpCompletion completion) override;
+  // Blocks until every request sent so far has been fetched and its
+  // completion posted to the main thread (which still has to run it).
+  void waitUntilIdle();
 
   // Blocking fetch as the worker does it; the whole exchange, for the worker and tests.
   static HttpResponse fetch(const std::string& url, std::chrono::milliseconds timeout);
@@ -36,7 +39,9 @@ class CurlHttpClient : public HttpClient {
   std::chrono::milliseconds timeout_;
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
   std::deque<Request> queue_;
+  int unfinished_ = 0;  // queued or being fetched
   bool stopping_ = false;
   std::thread worker_;
 };

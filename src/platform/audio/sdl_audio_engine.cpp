@@ -1,0 +1,114 @@
+#include "platform/audio/sdl_audio_engine.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/base/log.h"
+#include "platform/resources/file_utils.h"
+
+namespace platform {
+namespace {
+
+constexpr int kEffectChannels = 16;
+
+std::string fullPath(const std::string& file) {
+  std::string path = FileUtils::instance().fullPathFor(file);
+  if (path.empty()) log("audio: no such sound \"%s\"", file.c_str());
+  return path;
+}
+
+}  // namespace
+
+SdlAudioEngine::SdlAudioEngine() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log("audio: no sound device (%s); staying silent", SDL_GetError());
+    return;
+  }
+  Mix_Init(MIX_INIT_MP3);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    log("audio: cannot open the mixer (%s); staying silent", Mix_GetError());
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(kEffectChannels);
+  open_ = true;
+}
+
+SdlAudioEngine::~SdlAudioEngine() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  for (auto& [file, chunk] : effects_)
+    if (chunk) Mix_FreeChunk(chunk);
+  for (auto& [file, track] : music_)
+    if (track) Mix_FreeMusic(track);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// A file that fails to load is remembered as null so it is reported once.
+Mix_Music* SdlAudioEngine::music(const std::string& file) {
+  if (!open_) return nullptr;
+  auto found = music_.find(file);
+  if (found != music_.end()) return found->second;
+  std::string path = fullPath(file);
+  Mix_Music* track = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
+  if (!path.empty() && !track) log("audio: cannot load \"%s\" (%s)", file.c_str(), Mix_GetError());
+  return music_[file] = track;
+}
+
+Mix_Chunk* SdlAudioEngine::effect(const std::string& file) {
+  if (!open_) return nullptr;
+  auto found = effects_.find(file);
+  if (found != effects_.end()) return found->second;
+  std::string path = fullPath(file);
+  Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+  if (!path.empty() && !chunk) log("audio: cannot load \"%s\" (%s)", file.c_str(), Mix_GetError());
+  return effects_[file] = chunk;
+}
+
+void SdlAudioEngine::preloadMusic(const std::string& file) { music(file); }
+
+void SdlAudioEngine::playMusic(const std::string& file, bool loop) {
+  Mix_Music* track = music(file);
+  if (!track) return;
+  Mix_HaltMusic();
+  if (Mix_PlayMusic(track, loop ? -1 : 1) != 0) log("audio: cannot play \"%s\" (%s)", file.c_str(), Mix_GetError());
+}
+
+void SdlAudioEngine::stopMusic() {
+  if (open_) Mix_HaltMusic();
+}
+
+void SdlAudioEngine::pauseMusic() {
+  if (open_) Mix_PauseMusic();
+}
+
+void SdlAudioEngine::resumeMusic() {
+  if (open_) Mix_ResumeMusic();
+}
+
+bool SdlAudioEngine::isMusicPlaying() const { return open_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+
+void SdlAudioEngine::preloadEffect(const std::string& file) { effect(file); }
+
+unsigned SdlAudioEngine::playEffect(const std::string& file, float /*pitch*/, float pan, float gain) {
+  Mix_Chunk* chunk = effect(file);
+  if (!chunk) return 0;
+  int channel = Mix_PlayChannel(-1, chunk, 0);
+  if (channel < 0) return 0;  // every channel busy: the effect is dropped
+  Mix_Volume(channel, static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  float right = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) / 2.0f;
+  Mix_SetPanning(channel, static_cast<Uint8>(255 * (1.0f - right)), static_cast<Uint8>(255 * right));
+  return next_effect_id_++;
+}
+
+void SdlAudioEngine::stopAllEffects() {
+  if (open_) Mix_HaltChannel(-1);
+}
+
+}  // namespace platform

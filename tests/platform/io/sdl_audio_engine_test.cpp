@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/audio/sdl_audio_engine.h"
+#include "platform/base/log.h"
+#include "platform/io/temp_folder.h"
+
+using platform::SdlAudioEngine;
+
+namespace {
+
+// A quarter second of silence as 16-bit mono WAV.
+std::string silentWav() {
+  const std::uint32_t rate = 22050, samples = rate / 4, bytes = samples * 2;
+  std::string wav;
+  auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>(v >> (8 * i)); };
+  auto put16 = [&](std::uint16_t v) { wav += static_cast<char>(v); wav += static_cast<char>(v >> 8); };
+  wav += "RIFF";
+  put32(36 + bytes);
+  wav += "WAVEfmt ";
+  put32(16);
+  put16(1);
+  put16(1);
+  put32(rate);
+  put32(rate * 2);
+  put16(2);
+  put16(16);
+  wav += "data";
+  put32(bytes);
+  wav.append(bytes, '\0');
+  return wav;
+}
+
+struct LogCapture {
+  LogCapture() { platform::setLogSink([this](const std::string& line) { lines.push_back(line); }); }
+  ~LogCapture() { platform::setLogSink(nullptr); }
+  std::vector<std::string> lines;
+};
+
+}  // namespace
+
+TEST(SdlAudioEngine, PlaysOnTheDummyDevice) {
+  TempFolder dir;
+  std::string wav = dir.put("beep.wav", silentWav());
+  SdlAudioEngine audio;
+  ASSERT_TRUE(audio.isOpen());
+
+  EXPECT_NE(audio.playEffect(wav, 1.0f, -0.5f, 0.5f), 0u);
+  audio.stopAllEffects();
+
+  audio.playMusic(wav, true);
+  EXPECT_TRUE(audio.isMusicPlaying());
+  audio.pauseMusic();
+  EXPECT_FALSE(audio.isMusicPlaying());
+  audio.resumeMusic();
+  EXPECT_TRUE(audio.isMusicPlaying());
+  audio.stopMusic();
+  EXPECT_FALSE(audio.isMusicPlaying());
+}
+
+TEST(SdlAudioEngine, MissingOrBrokenFilesAreReportedOnceAndPlayNothing) {
+  TempFolder dir;
+  std::string junk = dir.put("junk.mp3", "not a sound");
+  SdlAudioEngine audio;
+  LogCapture log;
+  EXPECT_EQ(audio.playEffect(dir.file("absent.mp3"), 1, 0, 1), 0u);
+  EXPECT_EQ(audio.playEffect(dir.file("absent.mp3"), 1, 0, 1), 0u);
+  audio.playMusic(junk, true);
+  EXPECT_FALSE(audio.isMusicPlaying());
+  EXPECT_EQ(log.lines.size(), 2u);
+}
+
+TEST(SdlAudioEngine, WithoutADeviceItLogsOnceAndStaysSilent) {
+  const char* old = std::getenv("SDL_AUDIODRIVER");
+  std::string saved = old ? old : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  {
+    LogCapture log;
+    SdlAudioEngine audio;
+    EXPECT_FALSE(audio.isOpen());
+    audio.preloadMusic("sound/main_menu.mp3");
+    audio.playMusic("sound/main_menu.mp3", true);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(audio.playEffect("sound/pressed.mp3", 1, 0, 1), 0u);
+    audio.pauseMusic();
+    audio.resumeMusic();
+    audio.stopAllEffects();
+    EXPECT_EQ(log.lines.size(), 1u);
+  }
+  if (old) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+}
