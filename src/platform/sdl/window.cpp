@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/render/gl_context_generation.h"
 #include "platform/runtime/device.h"
 
 namespace platform {
@@ -46,6 +47,7 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  noteNewGlContext();
   Device::setDpi(settings.dpi);
   SDL_GL_SetSwapInterval(0);  // the frame loop paces itself at the animation interval
   return std::unique_ptr<Window>(new Window(window, context, settings.dpi));

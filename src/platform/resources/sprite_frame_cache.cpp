@@ -1,0 +1,88 @@
+#include "platform/resources/sprite_frame_cache.h"
+
+#include "platform/base/log.h"
+#include "platform/resources/file_utils.h"
+#include "platform/resources/sheet_plist.h"
+#include "platform/resources/texture_cache.h"
+
+namespace platform {
+namespace {
+
+std::string folderOf(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The texture's rows count down from the top, as the sheet's rectangles do.
+SpriteFrame* frameOf(Texture* texture, const SheetFrameRecord& f) {
+  return SpriteFrame::create(texture, Rect(f.x, f.y, f.width, f.height), f.rotated,
+                             Vec2(f.offsetX, f.offsetY), Size(f.sourceWidth, f.sourceHeight));
+}
+
+}  // namespace
+
+SpriteFrameCache& SpriteFrameCache::instance() {
+  static SpriteFrameCache cache;
+  return cache;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+  if (isSheetLoaded(plist)) return true;
+  std::string error;
+  if (!loadSheet(plist, error)) {
+    log("sprite sheet %s: %s", plist.c_str(), error.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool SpriteFrameCache::loadSheet(const std::string& plist, std::string& error) {
+  std::string path = FileUtils::instance().fullPathFor(plist);
+  auto text = path.empty() ? std::nullopt : FileUtils::instance().readString(path);
+  if (!text) {
+    error = "file not found";
+    return false;
+  }
+  auto sheet = parseSheet(*text, error);
+  if (!sheet) return false;
+  std::string texturePath = folderOf(path) + sheet->textureFileName;
+  Texture* texture = TextureCache::instance().addImage(texturePath);
+  if (!texture) {
+    error = "texture " + sheet->textureFileName + " did not load";
+    return false;
+  }
+  if (float(texture->pixelWidth()) < sheet->textureWidth ||
+      float(texture->pixelHeight()) < sheet->textureHeight) {
+    error = "texture " + sheet->textureFileName + " is smaller than the sheet says";
+    return false;
+  }
+  auto& names = sheets_[plist];
+  for (const auto& record : sheet->frames) {
+    frames_[record.name] = frameOf(texture, record);
+    names.push_back(record.name);
+  }
+  return true;
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
+  auto sheet = sheets_.find(plist);
+  if (sheet == sheets_.end()) return;
+  for (const auto& name : sheet->second) frames_.erase(name);
+  sheets_.erase(sheet);
+}
+
+void SpriteFrameCache::removeAll() {
+  frames_.clear();
+  sheets_.clear();
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+  auto found = frames_.find(name);
+  return found == frames_.end() ? nullptr : found->second.get();
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+  if (frame) frames_[name] = frame;
+}
+
+}  // namespace platform

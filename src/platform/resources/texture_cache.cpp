@@ -1,0 +1,61 @@
+#include "platform/resources/texture_cache.h"
+
+#include "platform/base/log.h"
+#include "platform/resources/file_utils.h"
+#include "platform/resources/texture_archive.h"
+
+namespace platform {
+
+std::optional<Image> loadImageFile(const std::string& fullPath, std::string& error) {
+  auto bytes = FileUtils::instance().readBytes(fullPath);
+  if (!bytes) {
+    error = "cannot read the file";
+    return std::nullopt;
+  }
+  if (isTextureArchive(*bytes)) {
+    auto key = textureKey(error);
+    if (!key) return std::nullopt;
+    bytes = decodeTextureArchive(*bytes, *key, error);
+    if (!bytes) return std::nullopt;
+  }
+  return decodeImage(*bytes, error);
+}
+
+TextureCache& TextureCache::instance() {
+  static TextureCache cache;
+  return cache;
+}
+
+Texture* TextureCache::addImage(const std::string& file) {
+  std::string path = FileUtils::instance().fullPathFor(file);
+  if (path.empty()) {
+    log("texture %s: file not found", file.c_str());
+    return nullptr;
+  }
+  if (Texture* cached = find(path)) return cached;
+  std::string error;
+  auto image = loadImageFile(path, error);
+  Texture* texture = image ? Texture::create(std::move(*image)) : nullptr;
+  if (!texture) {
+    log("texture %s: %s", path.c_str(), image ? "empty picture" : error.c_str());
+    return nullptr;
+  }
+  textures_[path] = texture;
+  return texture;
+}
+
+Texture* TextureCache::find(const std::string& fullPath) const {
+  auto found = textures_.find(fullPath);
+  return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeUnusedTextures() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second->referenceCount() == 1) it = textures_.erase(it);
+    else ++it;
+  }
+}
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+}  // namespace platform

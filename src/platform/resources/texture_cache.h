@@ -1,0 +1,38 @@
+// Textures by full path, so a picture used by many nodes loads once.
+//
+// addImage takes a file name, finds it through FileUtils and loads PNG, WebP
+// or a protected texture archive (.ptex, deciphered with the texture key).
+// A failed load is logged with the file name and gives nullptr.
+// removeUnusedTextures drops every texture only the cache still holds.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/base/ref_ptr.h"
+#include "platform/resources/texture.h"
+
+namespace platform {
+
+class TextureCache {
+ public:
+  static TextureCache& instance();
+
+  Texture* addImage(const std::string& file);
+  // The cached texture of a full path, or nullptr.
+  Texture* find(const std::string& fullPath) const;
+  void removeUnusedTextures();
+  void removeAllTextures();
+  std::size_t count() const { return textures_.size(); }
+
+ private:
+  TextureCache() = default;
+  std::map<std::string, RefPtr<Texture>> textures_;
+};
+
+// Reads a picture file (PNG, WebP or .ptex) from a full path; nothing, with
+// the reason in `error`, when it cannot be read or decoded.
+std::optional<Image> loadImageFile(const std::string& fullPath, std::string& error);
+
+}  // namespace platform
