@@ -1,8 +1,7 @@
 #include "text/game_string_manager.h"
 
-#include <new>
-
 #include "build_settings.h"
+#include "platform/base/create.h"
 #include "platform/resources/texture_key.h"
 #include "text/outside_links.h"
 #include "text/string_table.h"
@@ -64,14 +63,7 @@ GameStringManager::GameStringManager() : random_(std::random_device{}()) {
   platform::setTextureKeyPart(3, build_settings::texture_key[3]);
 }
 
-GameStringManager* GameStringManager::create() {
-  auto* manager = new (std::nothrow) GameStringManager();
-  if (manager && !manager->init()) {
-    delete manager;
-    return nullptr;
-  }
-  return manager;
-}
+GameStringManager* GameStringManager::create() { return platform::createAndInit<GameStringManager>(); }
 
 bool GameStringManager::init() {
   std::vector<localized_str_entry> table(GE_STR_COUNT);

@@ -19,9 +19,11 @@ class GameStringManager : public StringManager {
   };
   static constexpr size_t kPadLetters = 14;
 
-  // Constructed and filled; null when the filling fails. Also sets part 3 of
-  // the texture-archive key.
+  // Constructed and filled, autoreleased; null when the filling fails. The
+  // constructor also sets part 3 of the texture-archive key.
   static GameStringManager* create();
+  GameStringManager();
+  bool init();
 
   // The fourteen pad letters for `word`: the stored fillers first (as many as
   // fit), then random letters of the current alphabet, then the word's own
@@ -45,10 +47,6 @@ class GameStringManager : public StringManager {
 
   // Tests fix the letter draws and the shuffle.
   void seed_random(unsigned seed) { random_.seed(seed); }
-
- protected:
-  GameStringManager();
-  bool init();
 
  private:
   char32_t random_filler();

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/registry.h"
+#include "platform/base/log.h"
 #include "text/game_string_manager.h"
 
 namespace {
@@ -18,7 +20,11 @@ constexpr int kShuffleSwaps = 15;
 std::vector<GameStringManager::LetterDescriptor> GameStringManager::fillLettersSet(
     const std::u32string& word, const std::u32string& stored_fillers, std::u32string& new_fillers) {
   std::u32string letters = word;
-  if (letters.size() > kPadLetters) letters.resize(kPadLetters);
+  if (letters.size() > kPadLetters) {
+    platform::log("%s : word of %zu letters cut to the %zu keys of the pad", get_app_debug_name(), letters.size(),
+                  kPadLetters);
+    letters.resize(kPadLetters);
+  }
   const size_t fillers = kPadLetters - letters.size();
 
   std::vector<LetterDescriptor> result;

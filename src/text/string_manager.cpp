@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/registry.h"
 #include "build_settings.h"
+#include "platform/base/log.h"
 #include "platform/base/xxtea.h"
 #include "platform/resources/file_utils.h"
 #include "text/text_cipher.h"
@@ -43,7 +45,10 @@ void StringManager::encryptAnyString(const std::string& in, std::string& out) {
 
 std::string StringManager::get_plugin_config() {
   auto enciphered = platform::FileUtils::instance().readString(kPluginConfigFile);
-  if (!enciphered) return {};
+  if (!enciphered) {
+    platform::log("%s : plug-in configuration %s not found", get_app_debug_name(), kPluginConfigFile);
+    return {};
+  }
   std::string config;
   decryptAnyString(config, *enciphered);
   return config;

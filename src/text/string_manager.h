@@ -17,8 +17,9 @@
 #include <vector>
 
 #include "app/locales.h"
+#include "platform/base/ref.h"
 
-class StringManager {
+class StringManager : public platform::Ref {
  public:
   using localized_str_entry = std::array<std::u32string, 2>;  // indexed by GameLocales
   struct encrypted_str_entry {
@@ -27,7 +28,6 @@ class StringManager {
   };
 
   StringManager();
-  virtual ~StringManager() = default;
 
   // The zero-terminated text of entry `index` in `locale`; valid while the
   // manager lives. An index outside the table gives an empty text, a locale
@@ -43,8 +43,9 @@ class StringManager {
   // 4 characters makes a single word, which XXTEA leaves as it is.
   virtual void encryptAnyString(const std::string& in, std::string& out);
 
-  // The plug-in kit's configuration, deciphered; "" when the file is missing.
-  // The file is looked up as kPluginConfigFile through the search paths.
+  // The plug-in kit's configuration, deciphered; "" (logged) when the file
+  // is missing. The file is looked up as kPluginConfigFile through the
+  // search paths. Neither the key nor the text is ever logged.
   std::string get_plugin_config();
   static constexpr const char* kPluginConfigFile = "plugins.cfg";
 

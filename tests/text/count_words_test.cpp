@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "text/game_string_manager.h"
+#include "make_strings.h"
 
 namespace {
 
 class CountWords : public ::testing::Test {
  protected:
   void TearDown() override { ge_cur_locale = GE_LOCALE_RU; }
-  std::unique_ptr<GameStringManager> strings{GameStringManager::create()};
+  platform::RefPtr<GameStringManager> strings = make_strings();
 };
 
 struct Case {

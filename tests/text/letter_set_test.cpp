@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
-#include "text/game_string_manager.h"
+#include "make_strings.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ class LetterSet : public ::testing::Test {
     return text;
   }
 
-  std::unique_ptr<GameStringManager> strings{GameStringManager::create()};
+  platform::RefPtr<GameStringManager> strings = make_strings();
 };
 
 TEST_F(LetterSet, FullLengthWordNeedsNoFillers) {

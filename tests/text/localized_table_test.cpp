@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <string>
 
-#include "text/game_string_manager.h"
+#include "make_strings.h"
 
 namespace {
 
 // Entries that hold nothing in either language; the numbers are kept free.
 const std::set<unsigned> kFreeEntries = {23, 24, 94, 107, 163};
-
-std::unique_ptr<GameStringManager> make_manager() { return std::unique_ptr<GameStringManager>(GameStringManager::create()); }
 
 std::u32string text(GameStringManager& strings, unsigned index, GameLocales locale) {
   return strings.get_localized_string(index, locale);
@@ -25,7 +22,7 @@ std::string placeholders(const std::u32string& text) {
 }
 
 TEST(LocalizedTable, EveryEntryHasBothLanguagesWithTheSamePlaceholders) {
-  auto strings = make_manager();
+  auto strings = make_strings();
   ASSERT_TRUE(strings);
   for (unsigned i = 0; i < GE_STR_COUNT; ++i) {
     auto ru = text(*strings, i, GE_LOCALE_RU);
@@ -43,7 +40,7 @@ TEST(LocalizedTable, EveryEntryHasBothLanguagesWithTheSamePlaceholders) {
 }
 
 TEST(LocalizedTable, LooksUpByLanguageAndToleratesBadIndexes) {
-  auto strings = make_manager();
+  auto strings = make_strings();
   EXPECT_EQ(text(*strings, GE_STR_GAME_TITLE, GE_LOCALE_EN), U"Starloom");
   EXPECT_EQ(text(*strings, GE_STR_GAME_TITLE, GE_LOCALE_RU), U"Звездолик");
   EXPECT_EQ(text(*strings, GE_STR_ACH_HUMANOID + 2 * 23, GE_LOCALE_EN), U"Volunteer");
@@ -53,7 +50,7 @@ TEST(LocalizedTable, LooksUpByLanguageAndToleratesBadIndexes) {
 }
 
 TEST(LocalizedTable, TutorialWordHasFiveDifferentLetters) {
-  auto strings = make_manager();
+  auto strings = make_strings();
   for (auto locale : get_all_locales()) {
     auto word = text(*strings, GE_STR_DEMO_WORD, locale);
     EXPECT_EQ(word.size(), 5u);
@@ -62,7 +59,7 @@ TEST(LocalizedTable, TutorialWordHasFiveDifferentLetters) {
 }
 
 TEST(LocalizedTable, LinksAreAddressesAndTheBuiltInEntryDeciphers) {
-  auto strings = make_manager();
+  auto strings = make_strings();
   for (auto index : {GE_STR_MAKER_SITE_LINK, GE_STR_FB_HELP_LINK, GE_STR_FB_PAGE_LINK, GE_STR_VK_PAGE_LINK})
     for (auto locale : get_all_locales()) EXPECT_EQ(text(*strings, index, locale).rfind(U"https://", 0), 0u);
   EXPECT_TRUE(text(*strings, GE_STR_FB_HELP_LINK, GE_LOCALE_EN).ends_with(U"/fbafh/index.html"));

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "app/device_utils.h"
+#include "platform/net/recording_http_client.h"
+
+namespace {
+
+using platform::RecordingHttpClient;
+
+class InternetProbe : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::HttpClient::setCurrent(&http);
+    saved_url_ = internet_probe_url();
+    set_internet_probe_url("http://probe.test/ok");
+  }
+  void TearDown() override {
+    platform::HttpClient::setCurrent(nullptr);
+    set_internet_probe_url(saved_url_);
+  }
+  RecordingHttpClient http;
+  std::string saved_url_;
+};
+
+TEST_F(InternetProbe, EachQueryReturnsThePreviousAnswerAndSendsANewProbe) {
+  check_for_internet();
+  ASSERT_EQ(http.urls(), std::vector<std::string>{"http://probe.test/ok"});
+  http.answerNext(RecordingHttpClient::failure());
+  EXPECT_FALSE(isInternetAvailable());  // the start-up probe failed
+  http.answerNext(RecordingHttpClient::ok());
+  EXPECT_TRUE(isInternetAvailable());   // online now
+  http.answerNext(RecordingHttpClient::failure());  // the network is lost
+  EXPECT_FALSE(isInternetAvailable());
+  EXPECT_EQ(http.urls().size(), 4u);
+  // A query sent right after the loss, before its answer, still sees the last answer.
+  http.answerNext(RecordingHttpClient::ok());
+  EXPECT_TRUE(isInternetAvailable());
+  http.answerNext(RecordingHttpClient::failure());
+  EXPECT_FALSE(isInternetAvailable());
+}
+
+}  // namespace
