@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/base/autorelease_pool.h"
+#include "platform/gfx/offscreen.h"
+#include "platform/resources/file_utils.h"
+#include "platform/resources/sprite_frame_cache.h"
+#include "platform/resources/texture_cache.h"
+#include "platform/scene/nine_patch.h"
+#include "platform/scene/scene.h"
+
+namespace platform {
+namespace {
+
+using Rgba = std::array<int, 4>;
+constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255}, kClear{0, 0, 0, 0};
+
+Rgba rgba(const Image& image, int x, int y) {
+  const uint8_t* p = test::pixelAt(image, x, y);
+  return {p[0], p[1], p[2], p[3]};
+}
+
+class PixelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(gl.ready());
+    FileUtils::instance().setSearchPaths({std::string(STARLOOM_FIXTURES_DIR) + "/gfx/"});
+    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("tiles.plist"));
+    gl.renderer->setClearColor(Color4F(0, 0, 0, 0));
+    scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+  }
+  void TearDown() override {
+    Director::getInstance()->reset();
+    AutoreleasePool::current().clear();
+    SpriteFrameCache::instance().removeAll();
+    TextureCache::instance().removeAllTextures();
+    FileUtils::instance().setSearchPaths({});
+  }
+  Sprite* add(Sprite* node, float x, float y) {
+    node->setAnchorPoint(Vec2::zero());
+    node->setPosition(x, y);
+    scene->addChild(node);
+    return node;
+  }
+
+  test::Offscreen gl{64, 64};
+  Scene* scene = nullptr;
+};
+
+TEST_F(PixelTest, SpritesLandOnTheirPixels) {
+  add(Sprite::createWithSpriteFrameName("red.png"), 4, 4);          // 16 x 16
+  add(Sprite::createWithSpriteFrameName("green_trim.png"), 32, 4);  // 8 x 8 inside 16 x 16
+  Image frame = gl.frame();
+  EXPECT_EQ(rgba(frame, 4, 4), kRed);
+  EXPECT_EQ(rgba(frame, 19, 19), kRed);
+  EXPECT_EQ(rgba(frame, 20, 20), kClear);
+  // Offset (2, -2): the trimmed square is centred on (10, 6) of the node, y up.
+  EXPECT_EQ(rgba(frame, 32 + 6, 4 + 2), kGreen);
+  EXPECT_EQ(rgba(frame, 32 + 13, 4 + 9), kGreen);
+  EXPECT_EQ(rgba(frame, 32 + 5, 4 + 2), kClear);
+  EXPECT_EQ(rgba(frame, 32 + 6, 4 + 10), kClear);
+  EXPECT_EQ(gl.renderer->drawCalls(), 1);  // one sheet, one batch
+}
+
+TEST_F(PixelTest, RotatedFramesAreTurnedBackAndFlipsMirror) {
+  // 16 x 8 as drawn: left half blue, right half white.
+  add(Sprite::createWithSpriteFrameName("blue_rot.png"), 0, 0);
+  Sprite* flipped = add(Sprite::createWithSpriteFrameName("blue_rot.png"), 0, 20);
+  flipped->setFlippedX(true);
+  Image frame = gl.frame();
+  EXPECT_EQ(rgba(frame, 2, 4), kBlue);
+  EXPECT_EQ(rgba(frame, 13, 4), kWhite);
+  EXPECT_EQ(rgba(frame, 2, 24), kWhite);
+  EXPECT_EQ(rgba(frame, 13, 24), kBlue);
+}
+
+TEST_F(PixelTest, ColourAndOpacityMultiplyPremultipliedTexels) {
+  Sprite* tinted = add(Sprite::createWithSpriteFrameName("red.png"), 0, 0);
+  tinted->setColor(Color3B(128, 255, 255));
+  Sprite* faded = add(Sprite::createWithSpriteFrameName("red.png"), 20, 0);
+  faded->setOpacity(128);
+  add(Sprite::createWithSpriteFrameName("half.png"), 40, 0);  // white at half coverage
+  Image frame = gl.frame();
+  EXPECT_NEAR(rgba(frame, 5, 5)[0], 128, 1);
+  EXPECT_NEAR(rgba(frame, 25, 5)[0], 128, 1);
+  EXPECT_NEAR(rgba(frame, 25, 5)[3], 128, 1);
+  Rgba half = rgba(frame, 41, 1);
+  EXPECT_NEAR(half[0], 128, 1);  // stored premultiplied: colour never exceeds alpha
+  EXPECT_NEAR(half[3], 128, 1);
+}
+
+TEST_F(PixelTest, NinePatchStretchesItsCentreOnly) {
+  // frame9: 8-pixel red corners, green edges, blue centre; stretched to 48 x 32.
+  NinePatch* patch = NinePatch::create("frame9.png");
+  ASSERT_NE(patch, nullptr);
+  patch->setContentSize(Size(48, 32));
+  add(patch, 8, 8);
+  Image frame = gl.frame();
+  EXPECT_EQ(rgba(frame, 8, 8), kRed);
+  EXPECT_EQ(rgba(frame, 15, 15), kRed);   // corner keeps 8 x 8
+  EXPECT_EQ(rgba(frame, 16, 8), kGreen);  // bottom edge starts right after it
+  EXPECT_EQ(rgba(frame, 47, 15), kGreen);
+  EXPECT_EQ(rgba(frame, 48, 8), kRed);    // bottom-right corner: the last 8 columns
+  EXPECT_EQ(rgba(frame, 8, 16), kGreen);  // left edge
+  EXPECT_EQ(rgba(frame, 30, 24), kBlue);  // centre
+  EXPECT_EQ(rgba(frame, 55, 39), kRed);   // top-right corner
+  EXPECT_EQ(rgba(frame, 56, 40), kClear);
+}
+
+}  // namespace
+}  // namespace platform
