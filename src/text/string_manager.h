@@ -10,7 +10,6 @@
 // form is lower-case hexadecimal, two digits per byte in memory order, so one
 // word is 8 digits. The key must never change: stored values depend on it.
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -63,7 +62,6 @@ class StringManager : public platform::Ref {
   void set_cipher_key(const uint32_t key[4]);
   void add_localized_entry(localized_str_entry entry) { localized_.push_back(std::move(entry)); }
   void add_encrypted_entry(encrypted_str_entry entry) { encrypted_.push_back(std::move(entry)); }
-  const uint32_t* cipher_key() const { return key_; }
 
  private:
   std::string encryptString(const std::string& label, const std::string& text);
