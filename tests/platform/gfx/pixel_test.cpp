@@ -7,6 +7,7 @@
 #include "platform/resources/file_utils.h"
 #include "platform/resources/sprite_frame_cache.h"
 #include "platform/resources/texture_cache.h"
+#include "platform/scene/draw_node.h"
 #include "platform/scene/nine_patch.h"
 #include "platform/scene/scene.h"
 
@@ -108,6 +109,34 @@ TEST_F(PixelTest, NinePatchStretchesItsCentreOnly) {
   EXPECT_EQ(rgba(frame, 30, 24), kBlue);  // centre
   EXPECT_EQ(rgba(frame, 55, 39), kRed);   // top-right corner
   EXPECT_EQ(rgba(frame, 56, 40), kClear);
+}
+
+TEST_F(PixelTest, DrawNodeShapes) {
+  DrawNode* shapes = DrawNode::create();
+  scene->addChild(shapes);
+  shapes->drawSolidRect(Vec2(0, 0), Vec2(10, 10), Color4F(0, 0, 1, 1));
+  const Vec2 square[4] = {{20, 4}, {40, 4}, {40, 24}, {20, 24}};
+  shapes->drawPolygon(square, 4, Color4F(0, 1, 0, 1), 4, Color4F(1, 0, 0, 1));
+  shapes->drawSegment(Vec2(10, 40), Vec2(30, 40), 3, Color4F(1, 1, 1, 1));
+  Image frame = gl.frame();
+  EXPECT_EQ(rgba(frame, 0, 0), kBlue);
+  EXPECT_EQ(rgba(frame, 9, 9), kBlue);
+  EXPECT_EQ(rgba(frame, 10, 10), kClear);
+  EXPECT_EQ(rgba(frame, 30, 14), kGreen);  // fill
+  EXPECT_EQ(rgba(frame, 20, 14), kRed);    // border straddles the outline
+  EXPECT_EQ(rgba(frame, 18, 14), kRed);
+  EXPECT_EQ(rgba(frame, 17, 14), kClear);
+  EXPECT_EQ(rgba(frame, 20, 40), kWhite);
+  EXPECT_EQ(rgba(frame, 32, 40), kWhite);  // round end beyond the end point
+  EXPECT_EQ(rgba(frame, 20, 44), kClear);
+
+  shapes->clear();
+  shapes->drawSolidRect(Vec2(0, 0), Vec2(10, 10), Color4F(1, 1, 1, 1));
+  shapes->setOpacity(200);
+  frame = gl.frame();
+  EXPECT_NEAR(rgba(frame, 5, 5)[0], 200, 1);
+  EXPECT_NEAR(rgba(frame, 5, 5)[3], 200, 1);
+  EXPECT_EQ(rgba(frame, 30, 14), kClear);
 }
 
 }  // namespace
