@@ -1,5 +1,7 @@
 #include "app/registry.h"
 
+#include "platform/base/log.h"
+
 GameStringManager* g_stringManager = nullptr;
 DB* g_dbManager = nullptr;
 GameLogManager* g_logManager = nullptr;
@@ -24,3 +26,5 @@ GameServicesManager* get_services_manager() { return g_servicesManager; }
 GameEngine* get_game_engine() { return g_game_engine; }
 
 const char* get_app_debug_name() { return "STARLOOM"; }
+
+void game_log(const std::string& message) { platform::log("%s : %s", get_app_debug_name(), message.c_str()); }

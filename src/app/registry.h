@@ -7,6 +7,8 @@
 // null before creation and after release, so callers that may run early test
 // it first.
 
+#include <string>
+
 class GameStringManager;
 class DB;
 class GameLogManager;
@@ -45,3 +47,6 @@ extern int ge_cur_resolution_class;
 
 // "STARLOOM": names the rendering view and prefixes every log line.
 const char* get_app_debug_name();
+
+// The game's log line: "STARLOOM : <message>" through the engine's log call.
+void game_log(const std::string& message);

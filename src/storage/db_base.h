@@ -1,0 +1,137 @@
+#pragma once
+// The settings store: the game's settings and statistics in the table
+// `settings` (text columns `name`, `value`) of "settings.db" in the writable
+// folder, plus the install and upgrade of every database file that ships.
+//
+// Values are stored as text: ints and bools in decimal ("0"/"1" for bools),
+// texts unchanged. Enciphered ints are 16 hex digits: XXTEA over two words,
+// word 0 the value, word 1 a tag holding the key's first four characters when
+// the key starts with a locale prefix ("ru_", "en_"), else 0. A tag whose
+// first two bytes differ from the key's (a value copied by hand into the other
+// language's row) reads back as the caller's mismatch value.
+//
+// Keys and values are bound as statement parameters, so any text can be stored.
+// SQL failures throw SqlDatabaseException (sql_exceptions.h) and pass through.
+//
+// Start-up (init): every shipped file is installed when missing, replaced
+// when it ships with a higher version (the update callback carries the
+// player's data over), and moved aside as "<name>.broken-<UTC time>" and
+// reinstalled when SQLite cannot read it. A new copy is always written to a
+// temporary file and renamed over the target, so a crash at any moment leaves
+// the installed file whole.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/locales.h"
+#include "platform/base/ref.h"
+#include "storage/sql_database.h"
+
+class DB_Base : public platform::Ref {
+ public:
+  // (new path, new version, old path, old version): moves the player's data
+  // from the installed file into the new copy before it replaces it.
+  using UpdateCallback = std::function<void(const std::string&, int, const std::string&, int)>;
+
+  struct db_file_names {
+    int version = 0;             // of the copy that ships with this build
+    std::string name;            // "settings.db"
+    std::string asset_path;      // the shipped file; "" when it does not ship
+    std::string writable_path;   // writable folder + name
+    std::string temporary_path;  // writable folder + "tmp_" + name
+    UpdateCallback update_callback;
+  };
+
+  static constexpr const char* kSettingsFile = "settings.db";
+  static constexpr const char* kSettingsTable = "settings";
+
+  ~DB_Base() override;
+
+  // Installs or upgrades the listed files and opens the settings connection;
+  // false when that connection cannot be opened.
+  virtual bool init();
+  // Close and reopen the settings connection.
+  virtual void enter_pause();
+  virtual void restore_from_pause();
+
+  // The stored language; `def` (also stored) when none or not a locale name.
+  virtual GameLocales getLocaleState(GameLocales def);
+  virtual void updateLocaleState(GameLocales locale);
+  virtual bool getSoundState();
+  virtual void updateSoundState(bool on);
+  virtual bool getBackgroundSoundState();
+  virtual void updateBackgroundSoundState(bool on);
+  virtual bool hasNeedSignInState();
+  virtual bool getNeedSignInState(bool def);
+  virtual void updateNeedSignInState(bool need);
+  virtual bool getGameServicesLoginState();
+  virtual void updateGameServicesLoginState(bool logged_in);
+  virtual std::string getAchievementsState();
+  virtual void updateAchievementsState(const char* state);
+  virtual bool getDoNotShowRateState();
+  virtual void updateDoNotShowRateState(bool state);
+  virtual int getLaunchCount();
+  virtual void updateLaunchCount(int count);
+  // Milliseconds since the epoch (or a span of them) in decimal text.
+  virtual std::string getDateFirstLaunch();
+  virtual void updateDateFirstLaunch(const char* ms);
+  virtual std::string getLaunchDaysDeltaTime();
+  virtual void updateLaunchDaysDeltaTime(const char* ms);
+  virtual std::string getDateLastLaunch();
+  virtual void updateDateLastLaunch(const char* ms);
+  // Bit n set once scene n has been shown.
+  virtual int getScenesVisitsState();
+  virtual void updateScenesVisitsState(int mask);
+
+  virtual void createOrUpdateDatabases();
+  virtual void checkBaseFileAndCallUpdateCode(const std::string& asset_path, int version,
+                                              const std::string& writable_path,
+                                              const std::string& temporary_path, const UpdateCallback& callback);
+  // Copies a file (shipped assets included) unless `destination` exists;
+  // true when `destination` now holds the copy.
+  virtual bool copy_file(const std::string& source, const std::string& destination);
+
+  // Typed access to the rows of `table` on `db` (which must be open).
+  virtual int getIntField(SqlDatabase* db, const char* table, const std::string& name, int def, bool enciphered,
+                          int mismatch);
+  virtual void updateIntField(SqlDatabase* db, const char* table, const std::string& name, int value,
+                              bool enciphered);
+  virtual bool getBoolField(SqlDatabase* db, const char* table, const std::string& name, bool def,
+                            bool enciphered, bool mismatch);
+  virtual void updateBoolField(SqlDatabase* db, const char* table, const std::string& name, bool value,
+                               bool enciphered);
+  // The value of the first row named `name`; "" without one.
+  virtual std::string getStringField(SqlDatabase* db, const char* table, const std::string& name);
+  virtual void updateStringField(SqlDatabase* db, const char* table, const std::string& name,
+                                 const std::string& value);
+
+  // 2 when `name` starts with a locale name followed by '_' and more, else 0.
+  static int length_of_locale_prefix(const std::string& name);
+
+  // The open settings connection, or null.
+  SqlDatabase* settings_connection() const { return settings_db_.get(); }
+
+ protected:
+  DB_Base();
+  // Appends a file to the list; its paths come from the search paths and
+  // the writable folder.
+  void add_db_file(int version, const std::string& name, UpdateCallback callback);
+  const std::vector<db_file_names>& db_files() const { return db_files_; }
+
+  // Plain and enciphered settings of the settings table.
+  int get_setting(const std::string& name, int def, bool enciphered = false, int mismatch = 0);
+  void set_setting(const std::string& name, int value, bool enciphered = false);
+  std::string get_text_setting(const std::string& name);
+  void set_text_setting(const std::string& name, const std::string& value);
+
+ private:
+  void open_settings();
+  std::string encipher(const std::string& name, int value) const;
+  int decipher(const std::string& name, const std::string& text, int mismatch) const;
+
+  std::vector<db_file_names> db_files_;
+  std::unique_ptr<SqlDatabase> settings_db_;
+  uint32_t key_[4];
+};

@@ -1,0 +1,99 @@
+// Typed access to name/value rows, and the enciphered form of ints.
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "storage/db_base.h"
+#include "storage/sql_bound.h"
+#include "storage/sql_exceptions.h"
+#include "text/string_manager.h"
+
+namespace {
+
+SqlDatabase& open_connection(SqlDatabase* db) {
+  if (!db) throw SqlDatabaseException("Assertion failed: mpDB != NULL");
+  return *db;
+}
+
+// Table names are the game's own constants; quoting keeps them identifiers.
+std::string with_table(const char* format, const char* table) { return SqlDatabase::sqlFormat(format, table); }
+
+// The leading decimal integer of the text, 0 when there is none.
+int leading_int(const std::string& text) {
+  long long value = std::strtoll(text.c_str(), nullptr, 10);
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+int DB_Base::length_of_locale_prefix(const std::string& name) {
+  for (GameLocales locale : get_all_locales()) {
+    std::string locale_name = get_locale_name(locale);
+    if (name.size() > locale_name.size() && name[locale_name.size()] == '_' &&
+        name.compare(0, locale_name.size(), locale_name) == 0) {
+      return static_cast<int>(locale_name.size());
+    }
+  }
+  return 0;
+}
+
+std::string DB_Base::encipher(const std::string& name, int value) const {
+  uint32_t words[2] = {static_cast<uint32_t>(value), 0};
+  if (length_of_locale_prefix(name) > 0) std::memcpy(&words[1], name.data(), std::min<size_t>(4, name.size()));
+  std::string text;
+  StringManager::encrypt(words, 2, text, key_);
+  return text;
+}
+
+int DB_Base::decipher(const std::string& name, const std::string& text, int mismatch) const {
+  uint32_t words[2] = {0, 0};
+  StringManager::decrypt(std::string_view(text).substr(0, 16), 2, words, key_);
+  if (length_of_locale_prefix(name) > 0) {
+    char tag[4];
+    std::memcpy(tag, &words[1], sizeof tag);
+    if (tag[0] != name[0] || tag[1] != name[1]) return mismatch;
+  }
+  return static_cast<int>(words[0]);
+}
+
+std::string DB_Base::getStringField(SqlDatabase* db, const char* table, const std::string& name) {
+  std::string sql = with_table("SELECT value FROM \"%w\" WHERE name = ?", table);
+  SqlStatement query = run_bound(open_connection(db), sql.c_str(), name);
+  return query.eof() ? std::string() : query.currentRow().getStringField(0, "");
+}
+
+// One UPDATE, and an INSERT only when no row was there: the same rows as
+// looking the key up first, with one statement less on every write.
+void DB_Base::updateStringField(SqlDatabase* db, const char* table, const std::string& name,
+                                const std::string& value) {
+  SqlDatabase& connection = open_connection(db);
+  std::string update = with_table("UPDATE \"%w\" SET value = ? WHERE name = ?", table);
+  run_bound(connection, update.c_str(), value, name);
+  if (connection.numberOfRowsChanged() > 0) return;
+  std::string insert = with_table("INSERT INTO \"%w\" (name, value) VALUES (?, ?)", table);
+  run_bound(connection, insert.c_str(), name, value);
+}
+
+int DB_Base::getIntField(SqlDatabase* db, const char* table, const std::string& name, int def, bool enciphered,
+                         int mismatch) {
+  std::string text = getStringField(db, table, name);
+  if (text.empty()) return def;
+  return enciphered ? decipher(name, text, mismatch) : leading_int(text);
+}
+
+void DB_Base::updateIntField(SqlDatabase* db, const char* table, const std::string& name, int value,
+                             bool enciphered) {
+  updateStringField(db, table, name, enciphered ? encipher(name, value) : std::to_string(value));
+}
+
+bool DB_Base::getBoolField(SqlDatabase* db, const char* table, const std::string& name, bool def, bool enciphered,
+                           bool mismatch) {
+  return getIntField(db, table, name, def, enciphered, mismatch) != 0;
+}
+
+void DB_Base::updateBoolField(SqlDatabase* db, const char* table, const std::string& name, bool value,
+                              bool enciphered) {
+  updateIntField(db, table, name, value ? 1 : 0, enciphered);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// A store under test: shipped files in a fresh asset folder, a fresh
+// writable folder, and every log line kept for the test to read.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/ref_ptr.h"
+#include "storage/db.h"
+#include "support/temp_dir.h"
+
+// One row of a fixture word base.
+struct FixtureWord {
+  int id;
+  std::string word;
+  int difficulty;
+  const char* passed;  // nullptr for NULL
+  std::vector<std::string> definitions;
+};
+
+// Plain SQL on a file, outside the code under test.
+void run_sql(const std::string& path, const std::string& sql);
+std::vector<std::string> query_column(const std::string& path, const std::string& sql);
+// A word base with the game's schema and the given version.
+void make_word_base(const std::string& path, int version, const std::vector<FixtureWord>& words);
+// The settings file as it ships: table settings with the row version = 1.
+void make_settings_db(const std::string& path);
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& bytes);
+// Names in `folder` that start with `prefix`.
+std::vector<std::string> files_starting_with(const std::string& folder, const std::string& prefix);
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Ships settings.db and both word bases (the given words, current versions).
+  void ship_all(const std::vector<FixtureWord>& ru, const std::vector<FixtureWord>& en);
+  // DB::create() held by the test; null when creation failed.
+  DB* open_store();
+  void close_store();
+
+  std::string shipped(const std::string& name) const { return assets_ + name; }
+  std::string installed(const std::string& name) const { return writable_ + name; }
+  bool logged(const std::string& fragment) const;
+
+  TempDir dir_;
+  std::string assets_;
+  std::string writable_;
+  std::vector<std::string> log_;
+  platform::RefPtr<DB> store_;
+};
