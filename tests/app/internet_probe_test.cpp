@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/device_utils.h"
+#include "build_settings.h"
+#include "platform/resources/texture_key.h"
 #include "platform/net/recording_http_client.h"
 
 namespace {
@@ -37,6 +39,17 @@ TEST_F(InternetProbe, EachQueryReturnsThePreviousAnswerAndSendsANewProbe) {
   EXPECT_TRUE(isInternetAvailable());
   http.answerNext(RecordingHttpClient::failure());
   EXPECT_FALSE(isInternetAvailable());
+}
+
+TEST_F(InternetProbe, SendingTheProbeSetsPartOneOfTheTextureKey) {
+  platform::clearTextureKey();
+  for (int part : {0, 2, 3}) platform::setTextureKeyPart(part, build_settings::texture_key[part]);
+  check_for_internet();
+  std::string error;
+  auto key = platform::textureKey(error);
+  ASSERT_TRUE(key) << error;
+  EXPECT_EQ((*key)[1], build_settings::texture_key[1]);
+  platform::clearTextureKey();
 }
 
 }  // namespace

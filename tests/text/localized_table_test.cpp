@@ -3,7 +3,9 @@
 #include <set>
 #include <string>
 
+#include "build_settings.h"
 #include "make_strings.h"
+#include "platform/resources/texture_key.h"
 
 namespace {
 
@@ -65,6 +67,23 @@ TEST(LocalizedTable, LinksAreAddressesAndTheBuiltInEntryDeciphers) {
   EXPECT_TRUE(text(*strings, GE_STR_FB_HELP_LINK, GE_LOCALE_EN).ends_with(U"/fbafh/index.html"));
   for (const auto& link : {strings->getMarketLink(), strings->getPolicyLink()}) EXPECT_EQ(link.rfind("https://", 0), 0u);
   EXPECT_FALSE(strings->get_encrypted_string(0).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StringManagerStartUp, SetsPartThreeOfTheTextureKey) {
+  platform::clearTextureKey();
+  for (int part : {0, 1, 2}) platform::setTextureKeyPart(part, build_settings::texture_key[part]);
+  std::string error;
+  EXPECT_FALSE(platform::textureKey(error));
+  EXPECT_EQ(error, "texture key part 3 is not set");
+  auto strings = make_strings();
+  auto key = platform::textureKey(error);
+  ASSERT_TRUE(key);
+  EXPECT_EQ((*key)[3], build_settings::texture_key[3]);
+  platform::clearTextureKey();
 }
 
 }  // namespace
