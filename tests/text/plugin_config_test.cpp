@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
 
 #include "platform/resources/file_utils.h"
@@ -51,6 +53,37 @@ TEST_F(PluginConfig, MissingFileGivesEmptyText) {
   platform::FileUtils::instance().setAssetRoot(STARLOOM_SOURCE_DIR "/no-such-folder");
   StringManager strings;
   EXPECT_EQ(strings.get_plugin_config(), "");
+}
+
+// The names the game looks up: achievements in the order of their numbers.
+TEST(PluginConfigSource, NamesEveryAchievementLeaderboardAndTheRewardedPlacement) {
+  const char* achievements[] = {"humanoid", "pilot",      "navigator", "commander", "ace",        "egghead",
+                                "rambler",  "lord",       "admiral",   "round5",    "10nohints",  "kosmoguard",
+                                "major",    "sergant",    "lingvist",  "znatok",    "mega_znatok", "funny_week",
+                                "traveler", "researcher", "super_ace", "round1",    "5nohints",   "volunteer"};
+  rapidjson::Document config;
+  config.Parse(read(STARLOOM_SOURCE_DIR "/assets/config/plugins.json").c_str());
+  ASSERT_FALSE(config.HasParseError());
+  ASSERT_TRUE(config.HasMember("android") && config["android"].HasMember("GameServices") &&
+              config["android"].HasMember("Ads"));
+  const auto& services = config["android"]["GameServices"];
+
+  const auto& listed = services["achievements"];
+  ASSERT_EQ(listed.Size(), std::size(achievements));
+  std::set<std::string> ids;
+  for (rapidjson::SizeType i = 0; i < listed.Size(); ++i) {
+    EXPECT_STREQ(listed[i]["name"].GetString(), achievements[i]);
+    ids.insert(listed[i]["id"].GetString());
+  }
+  EXPECT_EQ(ids.size(), std::size(achievements)) << "service ids must differ";
+
+  const auto& boards = services["leaderboards"];
+  ASSERT_EQ(boards.Size(), 2u);
+  EXPECT_STREQ(boards[0]["name"].GetString(), "leaderboard_ru");
+  EXPECT_STREQ(boards[1]["name"].GetString(), "leaderboard_en");
+  EXPECT_STRNE(boards[0]["id"].GetString(), boards[1]["id"].GetString());
+
+  EXPECT_STREQ(config["android"]["Ads"]["placements"][0]["name"].GetString(), "rewarded_ads_AdMob");
 }
 
 TEST(EncipherConfigTool, RefusesBrokenJsonAndLeavesNoOutput) {
