@@ -51,6 +51,9 @@ class FiniteTimeAction : public Action {
   void setDuration(float seconds) { duration_ = seconds; }
   FiniteTimeAction* clone() const override = 0;
   FiniteTimeAction* reverse() const override { return nullptr; }
+  // How containers (sequences, spawns, eases) drive their parts: jump to
+  // progress t. Timed actions also set their elapsed time to t × duration.
+  virtual void progressTo(float t) { update(t); }
 
  protected:
   FiniteTimeAction() = default;

@@ -18,6 +18,11 @@ void ActionInterval::startWithTarget(Node* target) {
 
 bool ActionInterval::isDone() const { return elapsed_ + kTimeTolerance >= getDuration(); }
 
+void ActionInterval::progressTo(float t) {
+  elapsed_ = static_cast<double>(t) * getDuration();
+  update(t);
+}
+
 void ActionInterval::step(float dt) {
   elapsed_ += dt;
   double duration = getDuration();

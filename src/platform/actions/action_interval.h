@@ -21,6 +21,7 @@ class ActionInterval : public FiniteTimeAction {
   bool isDone() const override;
   void step(float dt) override;
   void startWithTarget(Node* target) override;
+  void progressTo(float t) override;
 
   ActionInterval* clone() const override = 0;
   ActionInterval* reverse() const override { return nullptr; }

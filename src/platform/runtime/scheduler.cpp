@@ -37,6 +37,7 @@ void Scheduler::schedule(Callback callback, Ref* target, const std::string& key,
   auto timer = std::make_unique<Timer>(Timer{std::move(callback), target, key, std::max(0.0f, interval),
                                              std::max(0.0f, delay), repeat});
   timer->paused = paused_targets_.count(target) > 0;
+  timer->waiting = timer->delay > 0;  // without a delay the first call comes after one interval
   timer_index_[{target, key}] = timer.get();
   timers_.push_back(std::move(timer));
 }

@@ -2,10 +2,10 @@
 // Per-frame updates and keyed timers, advanced by the director each frame.
 //
 // Timers are keyed by (target, key); scheduling a key again replaces the
-// old timer. A timer fires first once `delay` seconds have passed, then
-// every `interval` seconds (0: every frame) for `repeat` more times
-// (kRepeatForever: until unscheduled); with a long frame it fires as often
-// as the time covers. Time counts from the frame after scheduling, so a
+// old timer. A timer fires first once `delay` seconds have passed (without
+// a delay: after one interval), then every `interval` seconds (0: every
+// frame) for `repeat` more times (kRepeatForever: until unscheduled); a long
+// frame fires it as often as the time covers. Time counts from the frame after scheduling, so a
 // timer scheduled inside a frame never fires in that same frame. Callbacks
 // may unschedule anything (themselves included) and schedule more.
 //

@@ -162,10 +162,10 @@ class Node : public Ref {
   std::size_t getNumberOfRunningActions() const;
 
   // --- timers -------------------------------------------------------------
-  // First call after `delay` seconds, then every `interval` seconds (0: every
-  // frame), `repeat` more times (kRepeatForever: until unscheduled). The
-  // callback gets the time since its previous call. Scheduling a key again
-  // replaces the old timer.
+  // First call after `delay` seconds (no delay: after one interval), then
+  // every `interval` seconds (0: every frame), `repeat` more times
+  // (kRepeatForever: until unscheduled). The callback gets the time since
+  // its previous call. Scheduling a key again replaces the old timer.
   using TimerCallback = std::function<void(float dt)>;
   void schedule(TimerCallback callback, const std::string& key, float interval = 0,
                 unsigned repeat = kRepeatForever, float delay = 0);
