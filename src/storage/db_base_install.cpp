@@ -33,12 +33,13 @@ std::string utc_stamp() {
   return text;
 }
 
-// Keeps an unreadable file (and its log) under a new name instead of deleting it.
+// Keeps an unreadable file (and its log) under a new name instead of
+// deleting it; "" when it cannot be moved.
 std::string move_aside(const std::string& path) {
   std::string base = path + ".broken-" + utc_stamp();
   std::string target = base;
   for (int n = 1; FileUtils::isRegularFile(target); ++n) target = base + "-" + std::to_string(n);
-  FileUtils::renameFile(path, target);
+  if (!FileUtils::renameFile(path, target)) return {};
   for (const char* suffix : kSidecars) {
     if (FileUtils::isRegularFile(path + suffix)) FileUtils::renameFile(path + suffix, target + suffix);
   }
@@ -70,6 +71,10 @@ void DB_Base::checkBaseFileAndCallUpdateCode(const std::string& asset_path, int 
     installed = getIntField(&db, kSettingsTable, "version", 0, false, 0);
   } catch (const SqlDatabaseException& e) {
     std::string kept = move_aside(writable_path);
+    if (kept.empty()) {
+      game_log(file_name(writable_path) + " cannot be read (" + e.what() + ") nor moved aside");
+      return;
+    }
     game_log(file_name(writable_path) + " cannot be read (" + e.what() + "); kept as " + file_name(kept) +
              ", the shipped copy is installed");
     copy_file(asset_path, writable_path);
