@@ -15,6 +15,11 @@ size_t appendBody(char* data, size_t size, size_t count, void* body) {
   return size * count;
 }
 
+// Asked by libcurl while a transfer runs; non-zero aborts it.
+int abortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<std::atomic<bool>*>(stopping)->load() ? 1 : 0;
+}
+
 void initCurlOnce() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -61,7 +66,8 @@ void CurlHttpClient::work() {
       request = std::move(queue_.front());
       queue_.pop_front();
     }
-    auto response = std::make_shared<HttpResponse>(fetch(request.url, timeout_));
+    auto response = std::make_shared<HttpResponse>(fetch(request.url));
+    if (stopping_) return;  // the client is going away: nobody waits for the answer
     Director::getInstance()->runOnMainThread([completion = std::move(request.completion), response] {
       if (completion) completion(*response);
     });
@@ -73,7 +79,7 @@ void CurlHttpClient::work() {
   }
 }
 
-HttpResponse CurlHttpClient::fetch(const std::string& url, std::chrono::milliseconds timeout) {
+HttpResponse CurlHttpClient::fetch(const std::string& url) const {
   HttpResponse response;
   CURL* curl = curl_easy_init();
   if (!curl) {
@@ -86,9 +92,12 @@ HttpResponse CurlHttpClient::fetch(const std::string& url, std::chrono::millisec
   curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_.count()));
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and worker threads do not mix
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&stopping_));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
   CURLcode result = curl_easy_perform(curl);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -12,8 +13,8 @@ namespace platform {
 
 // Runs requests one after another with libcurl on a worker thread of its own
 // and hands each completion to the director's main-thread queue. Only http
-// and https are spoken. Destruction waits for the request in flight (at most
-// the timeout) and drops the ones not started.
+// and https are spoken. Destruction aborts the request in flight and drops
+// the rest: their completions never run.
 class CurlHttpClient : public HttpClient {
  public:
   explicit CurlHttpClient(std::chrono::milliseconds timeout = std::chrono::seconds(10));
@@ -26,15 +27,13 @@ class CurlHttpClient : public HttpClient {
   // completion posted to the main thread (which still has to run it).
   void waitUntilIdle();
 
-  // Blocking fetch as the worker does it; the whole exchange, for the worker and tests.
-  static HttpResponse fetch(const std::string& url, std::chrono::milliseconds timeout);
-
  private:
   struct Request {
     std::string url;
     HttpCompletion completion;
   };
   void work();
+  HttpResponse fetch(const std::string& url) const;
 
   std::chrono::milliseconds timeout_;
   std::mutex mutex_;
@@ -42,7 +41,7 @@ class CurlHttpClient : public HttpClient {
   std::condition_variable idle_;
   std::deque<Request> queue_;
   int unfinished_ = 0;  // queued or being fetched
-  bool stopping_ = false;
+  std::atomic<bool> stopping_{false};  // also read by the transfer in flight
   std::thread worker_;
 };
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <optional>
 #include <thread>
 
@@ -73,6 +78,33 @@ TEST(CurlHttpClient, FailuresAreReportedAsFailures) {
     EXPECT_EQ(answer.response->status, c.status) << c.url;
     EXPECT_NE(answer.response->error, "") << c.url;
   }
+}
+
+TEST(CurlHttpClient, GoingAwayAbortsTheRequestInFlightAndDropsItsCompletion) {
+  // Takes the connection but never answers: the request hangs until the client gives up.
+  int silent = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&addr), len), 0);
+  ASSERT_EQ(listen(silent, 4), 0);
+  getsockname(silent, reinterpret_cast<sockaddr*>(&addr), &len);
+
+  Director::getInstance()->reset();
+  Answer answer;
+  int connection = -1;
+  {
+    CurlHttpClient client(std::chrono::minutes(5));
+    client.get("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/", recordInto(&answer));
+    client.get("http://127.0.0.1:1/never-started", recordInto(&answer));
+    connection = accept(silent, nullptr, nullptr);  // the first request is now in flight
+    ASSERT_GE(connection, 0);
+  }
+  Director::getInstance()->step(1.0f / 60);
+  EXPECT_EQ(answer.calls, 0);
+  close(connection);
+  close(silent);
 }
 
 TEST(RecordingHttpClient, KeepsRequestsUntilAnswered) {
