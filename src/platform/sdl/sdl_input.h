@@ -1,0 +1,39 @@
+// Turns SDL events into what the game sees.
+//
+// The left mouse button is one finger (touch id 0); Esc and Backspace are
+// the back key; minimising and restoring the window send the current
+// application to the background and back; a resize updates the director's
+// frame size and the renderer's viewport; closing the window ends the
+// director.
+#pragma once
+
+union SDL_Event;
+
+namespace platform {
+
+class GlRenderer;
+
+class SdlInput {
+ public:
+  // `renderer` may be null (nothing to resize).
+  explicit SdlInput(GlRenderer* renderer) : renderer_(renderer) {}
+
+  // Window points per drawable pixel differ on high-density screens.
+  void setPixelsPerPoint(float x, float y) {
+    pixels_per_point_x_ = x;
+    pixels_per_point_y_ = y;
+  }
+
+  void handle(const SDL_Event& event);
+  bool isInBackground() const { return in_background_; }
+
+ private:
+  void handleWindowEvent(const SDL_Event& event);
+
+  GlRenderer* renderer_;
+  float pixels_per_point_x_ = 1, pixels_per_point_y_ = 1;
+  bool finger_down_ = false;
+  bool in_background_ = false;
+};
+
+}  // namespace platform
