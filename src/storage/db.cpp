@@ -17,9 +17,7 @@ bool DB::init() {
   return DB_Base::init();
 }
 
-std::string DB::locale_key(const char* suffix) {
-  return std::string(get_locale_name(ge_cur_locale)) + "_" + suffix;
-}
+std::string DB::locale_key(const char* suffix) { return std::string(get_locale_name(ge_cur_locale)) + "_" + suffix; }
 
 std::string DB::words_base_path() const {
   const char* name = ge_cur_locale != GE_LOCALE_RU ? "enwords.db" : "ruwords.db";
@@ -49,8 +47,7 @@ void DB::loadWordsBase() {
   }
 }
 
-void DB::update_words_db(const std::string& new_path, int new_version, const std::string& old_path,
-                         int old_version) {
+void DB::update_words_db(const std::string& new_path, int new_version, const std::string& old_path, int old_version) {
   SqlDatabase fresh(new_path, false);
   SqlDatabase installed(old_path, false);
   if (old_version >= new_version) return;

@@ -20,8 +20,8 @@ DB_Base::~DB_Base() = default;
 void DB_Base::add_db_file(int version, const std::string& name, UpdateCallback callback) {
   auto& files = platform::FileUtils::instance();
   std::string writable = files.writablePath();
-  db_files_.push_back({version, name, files.fullPathFor(name), writable + name, writable + "tmp_" + name,
-                       std::move(callback)});
+  db_files_.push_back(
+      {version, name, files.fullPathFor(name), writable + name, writable + "tmp_" + name, std::move(callback)});
 }
 
 bool DB_Base::init() {

@@ -87,8 +87,8 @@ class DB_Base : public platform::Ref {
 
   virtual void createOrUpdateDatabases();
   virtual void checkBaseFileAndCallUpdateCode(const std::string& asset_path, int version,
-                                              const std::string& writable_path,
-                                              const std::string& temporary_path, const UpdateCallback& callback);
+                                              const std::string& writable_path, const std::string& temporary_path,
+                                              const UpdateCallback& callback);
   // Copies a file (shipped assets included) unless `destination` exists;
   // true when `destination` now holds the copy.
   virtual bool copy_file(const std::string& source, const std::string& destination);
@@ -96,16 +96,14 @@ class DB_Base : public platform::Ref {
   // Typed access to the rows of `table` on `db` (which must be open).
   virtual int getIntField(SqlDatabase* db, const char* table, const std::string& name, int def, bool enciphered,
                           int mismatch);
-  virtual void updateIntField(SqlDatabase* db, const char* table, const std::string& name, int value,
-                              bool enciphered);
-  virtual bool getBoolField(SqlDatabase* db, const char* table, const std::string& name, bool def,
-                            bool enciphered, bool mismatch);
+  virtual void updateIntField(SqlDatabase* db, const char* table, const std::string& name, int value, bool enciphered);
+  virtual bool getBoolField(SqlDatabase* db, const char* table, const std::string& name, bool def, bool enciphered,
+                            bool mismatch);
   virtual void updateBoolField(SqlDatabase* db, const char* table, const std::string& name, bool value,
                                bool enciphered);
   // The value of the first row named `name`; "" without one.
   virtual std::string getStringField(SqlDatabase* db, const char* table, const std::string& name);
-  virtual void updateStringField(SqlDatabase* db, const char* table, const std::string& name,
-                                 const std::string& value);
+  virtual void updateStringField(SqlDatabase* db, const char* table, const std::string& name, const std::string& value);
 
   // 2 when `name` starts with a locale name followed by '_' and more, else 0.
   static int length_of_locale_prefix(const std::string& name);

@@ -66,8 +66,7 @@ std::string DB_Base::getStringField(SqlDatabase* db, const char* table, const st
 
 // One UPDATE, and an INSERT only when no row was there: the same rows as
 // looking the key up first, with one statement less on every write.
-void DB_Base::updateStringField(SqlDatabase* db, const char* table, const std::string& name,
-                                const std::string& value) {
+void DB_Base::updateStringField(SqlDatabase* db, const char* table, const std::string& name, const std::string& value) {
   SqlDatabase& connection = open_connection(db);
   std::string update = with_table("UPDATE \"%w\" SET value = ? WHERE name = ?", table);
   run_bound(connection, update.c_str(), value, name);
@@ -83,8 +82,7 @@ int DB_Base::getIntField(SqlDatabase* db, const char* table, const std::string& 
   return enciphered ? decipher(name, text, mismatch) : leading_int(text);
 }
 
-void DB_Base::updateIntField(SqlDatabase* db, const char* table, const std::string& name, int value,
-                             bool enciphered) {
+void DB_Base::updateIntField(SqlDatabase* db, const char* table, const std::string& name, int value, bool enciphered) {
   updateStringField(db, table, name, enciphered ? encipher(name, value) : std::to_string(value));
 }
 

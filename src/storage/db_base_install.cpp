@@ -88,8 +88,8 @@ void DB_Base::checkBaseFileAndCallUpdateCode(const std::string& asset_path, int 
   try {
     if (callback) callback(temporary_path, version, writable_path, installed);
   } catch (const SqlDatabaseException& e) {
-    game_log(file_name(writable_path) + " stays at version " + std::to_string(installed) +
-             ": the upgrade failed (" + e.what() + ")");
+    game_log(file_name(writable_path) + " stays at version " + std::to_string(installed) + ": the upgrade failed (" +
+             e.what() + ")");
     remove_with_sidecars(temporary_path);
     return;
   }

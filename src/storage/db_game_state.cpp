@@ -10,10 +10,9 @@
 namespace {
 
 // The keys of one game, removed when the next game starts.
-constexpr const char* kGameKeys[] = {"words_hint",   "words_hash",        "install_key",
-                                     "pause_on_state", "game_finished",   "word_id",
-                                     "delete_letters", "letters_map",     "rnd_letters_map",
-                                     "star_times",   "add_time_used_state"};
+constexpr const char* kGameKeys[] = {"words_hint",      "words_hash", "install_key",        "pause_on_state",
+                                     "game_finished",   "word_id",    "delete_letters",     "letters_map",
+                                     "rnd_letters_map", "star_times", "add_time_used_state"};
 
 constexpr int kTimeMismatch = 5970;
 constexpr size_t kMaxFillerLetters = 256;

@@ -55,9 +55,7 @@ void DB::markWordPassed(int id) {
   if (words_db_) run_bound(*words_db_, "UPDATE word SET passed='p' WHERE _id = ?", id);
 }
 
-int DB::getAllWordsCount() {
-  return words_db_ ? count_of(*words_db_, "SELECT count(*) AS words_num FROM word") : 0;
-}
+int DB::getAllWordsCount() { return words_db_ ? count_of(*words_db_, "SELECT count(*) AS words_num FROM word") : 0; }
 
 int DB::getWordsCount() {
   int count = get_setting(locale_key("words_count"), -1);

@@ -75,13 +75,16 @@ TEST_F(InstallTest, InterruptedUpgradeLosesNothing) {
   std::vector<Case> cases = {
       {"half-written temporary file", [](const std::string& tmp) { write_file(tmp, "SQLite format 3"); }},
       {"stale temporary file of another base",
-       [](const std::string& tmp) { make_word_base(tmp, 1, {{9, "NINE", 1, "p", {"X"}}}); }},
+       [](const std::string& tmp) {
+         make_word_base(tmp, 1, {{9, "NINE", 1, "p", {"X"}}});
+       }},
       {"crash between copy and rename",
        [](const std::string& tmp) {
          make_word_base(tmp, DB::kEnWordsVersion, kShippedWords);
          run_sql(tmp, "UPDATE word SET passed='p' WHERE _id = 1");
        }},
-      {"journal of a crashed update", [](const std::string& tmp) {
+      {"journal of a crashed update",
+       [](const std::string& tmp) {
          write_file(tmp, "junk");
          write_file(tmp + "-journal", std::string(1024, 'j'));
        }},

@@ -23,7 +23,9 @@ class SettingsStoreTest : public StoreTest {
     auto values = query_column(installed("settings.db"), "SELECT value FROM settings WHERE name = '" + name + "'");
     return values.empty() ? "<none>" : values.front();
   }
-  void put(const std::string& name, const std::string& value) { store_->updateStringField(db_, "settings", name, value); }
+  void put(const std::string& name, const std::string& value) {
+    store_->updateStringField(db_, "settings", name, value);
+  }
   int read(const std::string& name, int def, bool enciphered, int mismatch = -99) {
     return store_->getIntField(db_, "settings", name, def, enciphered, mismatch);
   }
@@ -47,8 +49,8 @@ TEST_F(SettingsStoreTest, EveryEncodingRoundTrips) {
 
 TEST_F(SettingsStoreTest, AnyTextIsStoredAsIs) {
   // Bound, not formatted: quotes, percent signs and long texts cannot change the SQL.
-  std::vector<std::string> texts = {"it's", "100%d %s %q", "'); DROP TABLE settings; --", std::string(4000, 'z'),
-                                    "Звездолик", ""};
+  std::vector<std::string> texts = {
+      "it's", "100%d %s %q", "'); DROP TABLE settings; --", std::string(4000, 'z'), "Звездолик", ""};
   for (const auto& text : texts) {
     put("achievements", text);
     EXPECT_EQ(store_->getStringField(db_, "settings", "achievements"), text);
@@ -92,7 +94,8 @@ TEST_F(SettingsStoreTest, PlainTextsReadTheirLeadingNumber) {
     const char* text;
     int expected;
   };
-  for (const auto& c : std::vector<Case>{{"12abc", 12}, {"abc", 0}, {"-7", -7}, {"", 33}, {"99999999999", 2147483647}}) {
+  for (const auto& c :
+       std::vector<Case>{{"12abc", 12}, {"abc", 0}, {"-7", -7}, {"", 33}, {"99999999999", 2147483647}}) {
     put("launch_count", c.text);
     EXPECT_EQ(read("launch_count", 33, false), c.expected) << c.text;
   }
@@ -134,30 +137,47 @@ TEST_F(SettingsStoreTest, OperationsUseTheirKeys) {
       {[&] { db.updateCrystallsAmount(40); }, [&] { return db.getCrystallsAmount(); }, "phone_model", true, 40},
       {[&] { db.updateGetonAmnt(3); }, [&] { return db.getGetonAmnt(); }, "gtnmnt", true, 3},
       {[&] { db.updateWordsCount(9); }, [&] { return db.getWordsCount(); }, "en_words_count", false, 9},
-      {[&] { db.updateFinishesCountState(2); }, [&] { return db.getFinishesCountState(); }, "en_finishes_count", false, 2},
-      {[&] { db.updateWordsHintState(0x1203); }, [&] { return db.getWordsHintState(); }, "en_words_hint", false, 0x1203},
+      {[&] { db.updateFinishesCountState(2); }, [&] { return db.getFinishesCountState(); }, "en_finishes_count", false,
+       2},
+      {[&] { db.updateWordsHintState(0x1203); }, [&] { return db.getWordsHintState(); }, "en_words_hint", false,
+       0x1203},
       {[&] { db.updateCurDayScore(8); }, [&] { return db.getCurDayScore(); }, "en_day_score", false, 8},
       {[&] { db.updateCrystallsPresentedNum(2); }, [&] { return db.getCrystallsPresentedNum(); }, "acn", false, 2},
-      {[&] { db.updatePauseModeState(true); }, [&] { return int(db.getPauseModeState()); }, "en_pause_on_state", false, 1},
-      {[&] { db.updateAddTimeUsedState(true); }, [&] { return int(db.getAddTimeUsedState()); }, "en_add_time_used_state", false, 1},
-      {[&] { db.updateAddTimeDescriptionCount(2); }, [&] { return db.getAddTimeDescriptionCount(); }, "en_add_time_description_count", false, 2},
-      {[&] { db.updateRateHintDescrState(true); }, [&] { return int(db.getRateHintDescrState()); }, "en_rate_hint_descr_state", false, 1},
-      {[&] { db.updateStartedGameState(true); }, [&] { return int(db.getStartedGameState()); }, "en_game_started", false, 1},
-      {[&] { db.updateFinishedGameState(true); }, [&] { return int(db.getFinishedGameState()); }, "en_game_finished", false, 1},
-      {[&] { db.updateOnlySimpleWordsState(false); }, [&] { return int(db.getOnlySimpleWordsState()); }, "en_only_simple_words", false, 0},
-      {[&] { db.updateDelLettersState(true); }, [&] { return int(db.getDelLettersState()); }, "en_delete_letters", false, 1},
+      {[&] { db.updatePauseModeState(true); }, [&] { return int(db.getPauseModeState()); }, "en_pause_on_state", false,
+       1},
+      {[&] { db.updateAddTimeUsedState(true); }, [&] { return int(db.getAddTimeUsedState()); },
+       "en_add_time_used_state", false, 1},
+      {[&] { db.updateAddTimeDescriptionCount(2); }, [&] { return db.getAddTimeDescriptionCount(); },
+       "en_add_time_description_count", false, 2},
+      {[&] { db.updateRateHintDescrState(true); }, [&] { return int(db.getRateHintDescrState()); },
+       "en_rate_hint_descr_state", false, 1},
+      {[&] { db.updateStartedGameState(true); }, [&] { return int(db.getStartedGameState()); }, "en_game_started",
+       false, 1},
+      {[&] { db.updateFinishedGameState(true); }, [&] { return int(db.getFinishedGameState()); }, "en_game_finished",
+       false, 1},
+      {[&] { db.updateOnlySimpleWordsState(false); }, [&] { return int(db.getOnlySimpleWordsState()); },
+       "en_only_simple_words", false, 0},
+      {[&] { db.updateDelLettersState(true); }, [&] { return int(db.getDelLettersState()); }, "en_delete_letters",
+       false, 1},
       {[&] { db.updateAskForWatchingNumber(6); }, [&] { return db.getAskForWatchingNumber(); }, "afwn", false, 6},
       {[&] { db.updateLayoutIdx(2); }, [&] { return db.getLayoutIdx(); }, "layout_idx", false, 2},
       {[&] { db.updateGiftValue(12, 3); }, [&] { return db.getGiftValue(12); }, "herog_12", false, 3},
-      {[&] { db.updateNeedAskForGDPRState(); }, [&] { return int(db.getNeedAskForGDPRState()); }, "need_gdpr_qtn", false, 0},
-      {[&] { db.updatePersonalADAllowedState(true); }, [&] { return int(db.getPersonalADAllowedState()); }, "personal_ad_allowed", false, 1},
+      {[&] { db.updateNeedAskForGDPRState(); }, [&] { return int(db.getNeedAskForGDPRState()); }, "need_gdpr_qtn",
+       false, 0},
+      {[&] { db.updatePersonalADAllowedState(true); }, [&] { return int(db.getPersonalADAllowedState()); },
+       "personal_ad_allowed", false, 1},
       {[&] { db.updateSoundState(false); }, [&] { return int(db.getSoundState()); }, "sound_on_state", false, 0},
-      {[&] { db.updateBackgroundSoundState(false); }, [&] { return int(db.getBackgroundSoundState()); }, "bkg_sound_on_state", false, 0},
-      {[&] { db.updateNeedSignInState(true); }, [&] { return int(db.getNeedSignInState(false)); }, "signin_state", false, 1},
-      {[&] { db.updateGameServicesLoginState(true); }, [&] { return int(db.getGameServicesLoginState()); }, "gms_logged_in", false, 1},
-      {[&] { db.updateDoNotShowRateState(true); }, [&] { return int(db.getDoNotShowRateState()); }, "do_not_show_rate", false, 1},
+      {[&] { db.updateBackgroundSoundState(false); }, [&] { return int(db.getBackgroundSoundState()); },
+       "bkg_sound_on_state", false, 0},
+      {[&] { db.updateNeedSignInState(true); }, [&] { return int(db.getNeedSignInState(false)); }, "signin_state",
+       false, 1},
+      {[&] { db.updateGameServicesLoginState(true); }, [&] { return int(db.getGameServicesLoginState()); },
+       "gms_logged_in", false, 1},
+      {[&] { db.updateDoNotShowRateState(true); }, [&] { return int(db.getDoNotShowRateState()); }, "do_not_show_rate",
+       false, 1},
       {[&] { db.updateLaunchCount(4); }, [&] { return db.getLaunchCount(); }, "launch_count", false, 4},
-      {[&] { db.updateScenesVisitsState(0x81); }, [&] { return db.getScenesVisitsState(); }, "scenes_visits", false, 0x81},
+      {[&] { db.updateScenesVisitsState(0x81); }, [&] { return db.getScenesVisitsState(); }, "scenes_visits", false,
+       0x81},
   };
   for (const auto& c : cases) {
     c.write();
@@ -179,9 +199,12 @@ TEST_F(SettingsStoreTest, TextOperationsUseTheirKeys) {
     const char* key;
   };
   std::vector<Case> cases = {
-      {[&](const char* v) { db.updateAchievementsState(v); }, [&] { return db.getAchievementsState(); }, "achievements"},
-      {[&](const char* v) { db.updateDateFirstLaunch(v); }, [&] { return db.getDateFirstLaunch(); }, "date_first_launch"},
-      {[&](const char* v) { db.updateLaunchDaysDeltaTime(v); }, [&] { return db.getLaunchDaysDeltaTime(); }, "launch_days_count"},
+      {[&](const char* v) { db.updateAchievementsState(v); }, [&] { return db.getAchievementsState(); },
+       "achievements"},
+      {[&](const char* v) { db.updateDateFirstLaunch(v); }, [&] { return db.getDateFirstLaunch(); },
+       "date_first_launch"},
+      {[&](const char* v) { db.updateLaunchDaysDeltaTime(v); }, [&] { return db.getLaunchDaysDeltaTime(); },
+       "launch_days_count"},
       {[&](const char* v) { db.updateDateLastLaunch(v); }, [&] { return db.getDateLastLaunch(); }, "date_last_launch"},
       {[&](const char* v) { db.updateCurDayNumber(v); }, [&] { return db.getCurDayNumber(); }, "en_day"},
       {[&](const char* v) { db.updateStarsTimes(v); }, [&] { return db.getStarsTimes(); }, "en_star_times"},

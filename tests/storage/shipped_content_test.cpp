@@ -11,7 +11,8 @@ const std::string kShippedDb = std::string(STARLOOM_ASSETS_DIR) + "/db/";
 TEST(ShippedContent, SettingsHoldOnlyTheVersionRow) {
   std::string settings = kShippedDb + "settings.db";
   ASSERT_TRUE(platform::FileUtils::isRegularFile(settings));
-  EXPECT_EQ(query_column(settings, "SELECT name || '=' || value FROM settings"), std::vector<std::string>({"version=1"}));
+  EXPECT_EQ(query_column(settings, "SELECT name || '=' || value FROM settings"),
+            std::vector<std::string>({"version=1"}));
   EXPECT_EQ(query_column(settings, "SELECT name || ':' || type FROM pragma_table_info('settings')"),
             std::vector<std::string>({"name:TEXT", "value:TEXT"}));
   EXPECT_EQ(query_column(settings, "SELECT count(*) FROM sqlite_master"), std::vector<std::string>({"1"}));

@@ -16,7 +16,8 @@ namespace {
 class SqlLayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    db_.sqlExecute("CREATE TABLE t (a INTEGER, b TEXT); INSERT INTO t VALUES (1, 'one'); INSERT INTO t VALUES (2, NULL);");
+    db_.sqlExecute(
+        "CREATE TABLE t (a INTEGER, b TEXT); INSERT INTO t VALUES (1, 'one'); INSERT INTO t VALUES (2, NULL);");
   }
   TempDir dir_;
   SqlDatabase db_{dir_.file("t.db"), false};
@@ -49,8 +50,7 @@ TEST_F(SqlLayerTest, QueryWalksRowsAndStopsAtEnd) {
 TEST_F(SqlLayerTest, EmptyResultIsEofAndHasNoRow) {
   SqlStatement none = db_.sqlQuery("SELECT a FROM t WHERE a = %d", 99);
   EXPECT_TRUE(none.eof());
-  EXPECT_EQ(message_of([&] { none.currentRow(); }),
-            "Database error: called currentRow() after reaching end of rows");
+  EXPECT_EQ(message_of([&] { none.currentRow(); }), "Database error: called currentRow() after reaching end of rows");
 }
 
 TEST_F(SqlLayerTest, ErrorMessages) {
@@ -164,8 +164,8 @@ TEST_F(SqlLayerTest, ScalarsAndTables) {
 
 TEST_F(SqlLayerTest, TraceHandlerSeesEachStatement) {
   std::vector<std::string> seen;
-  db_.setSqlTraceHandler([](void* context, const char* sql) { static_cast<std::vector<std::string>*>(context)->push_back(sql); },
-                         &seen);
+  db_.setSqlTraceHandler(
+      [](void* context, const char* sql) { static_cast<std::vector<std::string>*>(context)->push_back(sql); }, &seen);
   db_.sqlExecute("SELECT 42");
   db_.setSqlTraceHandler(nullptr, nullptr);
   db_.sqlExecute("SELECT 43");

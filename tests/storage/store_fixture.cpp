@@ -43,11 +43,12 @@ void make_word_base(const std::string& path, int version, const std::vector<Fixt
       "CREATE TABLE word (_id INTEGER PRIMARY KEY, word TEXT, difficulty INTEGER, passed TEXT);"
       "CREATE TABLE definition (word_id INTEGER, definition TEXT);"
       "CREATE TABLE settings (name TEXT, value TEXT);"
-      "INSERT INTO settings VALUES ('version', '" + std::to_string(version) + "');";
+      "INSERT INTO settings VALUES ('version', '" +
+      std::to_string(version) + "');";
   for (const auto& w : words) {
     std::string passed = w.passed ? "'" + std::string(w.passed) + "'" : "NULL";
-    sql += "INSERT INTO word VALUES (" + std::to_string(w.id) + ", '" + w.word + "', " +
-           std::to_string(w.difficulty) + ", " + passed + ");";
+    sql += "INSERT INTO word VALUES (" + std::to_string(w.id) + ", '" + w.word + "', " + std::to_string(w.difficulty) +
+           ", " + passed + ");";
     for (const auto& d : w.definitions) {
       sql += "INSERT INTO definition VALUES (" + std::to_string(w.id) + ", '" + d + "');";
     }

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "platform/resources/file_utils.h"
-
 #include "store_fixture.h"
 
 namespace {
@@ -177,10 +176,8 @@ TEST_F(WordsStoreTest, CountHistory) {
     int added;
     const char* after;
   };
-  std::vector<Case> cases = {{"5:12:7", {5, 12, 7}, 1, "5:12:7:1"},
-                             {"5::7", {5, 7}, 2, "5::7:2"},
-                             {"5:", {5}, 3, "5:3"},
-                             {"", {}, 4, "4"}};
+  std::vector<Case> cases = {
+      {"5:12:7", {5, 12, 7}, 1, "5:12:7:1"}, {"5::7", {5, 7}, 2, "5::7:2"}, {"5:", {5}, 3, "5:3"}, {"", {}, 4, "4"}};
   for (const auto& c : cases) {
     store_->updateStringField(store_->settings_connection(), "settings", "en_count_history", c.stored);
     std::vector<int> history = {99};
