@@ -50,25 +50,25 @@ SdlAudioEngine::~SdlAudioEngine() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// A file that fails to load is remembered as null so it is reported once.
-Mix_Music* SdlAudioEngine::music(const std::string& file) {
+// Loads through `load` once per file; a file that fails is remembered as
+// null so it is reported once.
+template <typename T, typename Load>
+T* SdlAudioEngine::cached(std::map<std::string, T*>& cache, const std::string& file, Load load) {
   if (!open_) return nullptr;
-  auto found = music_.find(file);
-  if (found != music_.end()) return found->second;
+  auto found = cache.find(file);
+  if (found != cache.end()) return found->second;
   std::string path = fullPath(file);
-  Mix_Music* track = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
-  if (!path.empty() && !track) log("audio: cannot load \"%s\" (%s)", file.c_str(), Mix_GetError());
-  return music_[file] = track;
+  T* loaded = path.empty() ? nullptr : load(path.c_str());
+  if (!path.empty() && !loaded) log("audio: cannot load \"%s\" (%s)", file.c_str(), Mix_GetError());
+  return cache[file] = loaded;
+}
+
+Mix_Music* SdlAudioEngine::music(const std::string& file) {
+  return cached(music_, file, [](const char* path) { return Mix_LoadMUS(path); });
 }
 
 Mix_Chunk* SdlAudioEngine::effect(const std::string& file) {
-  if (!open_) return nullptr;
-  auto found = effects_.find(file);
-  if (found != effects_.end()) return found->second;
-  std::string path = fullPath(file);
-  Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
-  if (!path.empty() && !chunk) log("audio: cannot load \"%s\" (%s)", file.c_str(), Mix_GetError());
-  return effects_[file] = chunk;
+  return cached(effects_, file, [](const char* path) { return Mix_LoadWAV(path); });
 }
 
 void SdlAudioEngine::preloadMusic(const std::string& file) { music(file); }

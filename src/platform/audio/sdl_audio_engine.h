@@ -33,6 +33,8 @@ class SdlAudioEngine : public AudioEngine {
   void stopAllEffects() override;
 
  private:
+  template <typename T, typename Load>
+  T* cached(std::map<std::string, T*>& cache, const std::string& file, Load load);
   Mix_Music* music(const std::string& file);
   Mix_Chunk* effect(const std::string& file);
 

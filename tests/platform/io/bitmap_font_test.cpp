@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/log.h"
 #include "platform/resources/bitmap_font.h"
 #include "platform/resources/file_utils.h"
-#include "platform/io/temp_folder.h"
+#include "platform/io/test_files.h"
 
 using platform::BitmapFont;
 
@@ -71,14 +70,13 @@ TEST(BitmapFont, MalformedOrTruncatedFilesFailWithAReason) {
 }
 
 TEST(BitmapFont, LoadingABrokenFileLogsWhy) {
-  TempFolder dir;
+  TempDir dir;
   std::string good = fixtureText();
-  std::string cut = dir.put("cut.fnt", good.substr(0, good.size() / 2));
-  std::vector<std::string> lines;
-  platform::setLogSink([&](const std::string& line) { lines.push_back(line); });
+  std::string cut = putFile(dir, "cut.fnt", good.substr(0, good.size() / 2));
+  LogCapture log;
   EXPECT_EQ(BitmapFont::load(cut), nullptr);
   EXPECT_EQ(BitmapFont::load(dir.file("absent.fnt")), nullptr);
-  platform::setLogSink(nullptr);
+  const auto& lines = log.lines;
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("cut.fnt"), std::string::npos);
   EXPECT_NE(lines[0].find("cut short"), std::string::npos);

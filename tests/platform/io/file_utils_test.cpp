@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/resources/file_utils.h"
-#include "platform/io/temp_folder.h"
+#include "platform/io/test_files.h"
 
 using platform::FileUtils;
 
@@ -24,7 +24,7 @@ class FileUtilsTest : public ::testing::Test {
   }
   static FileUtils& files() { return FileUtils::instance(); }
 
-  TempFolder dir_;
+  TempDir dir_;
   std::string saved_root_;
   std::vector<std::string> saved_paths_;
 };
@@ -32,10 +32,10 @@ class FileUtilsTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(FileUtilsTest, FirstSearchPathHoldingTheFileWins) {
-  dir_.put("fonts/md/a.fnt", "md");
-  dir_.put("fonts/a.fnt", "common");
-  dir_.put("fonts/b.fnt", "only common");
-  dir_.put("sound/s.mp3", "root");
+  putFile(dir_, "fonts/md/a.fnt", "md");
+  putFile(dir_, "fonts/a.fnt", "common");
+  putFile(dir_, "fonts/b.fnt", "only common");
+  putFile(dir_, "sound/s.mp3", "root");
   files().setSearchPaths({"images/md", "fonts/md", "fonts", "db", "images"});
 
   EXPECT_EQ(files().fullPathFor("a.fnt"), dir_.file("fonts/md/a.fnt"));
@@ -49,8 +49,8 @@ TEST_F(FileUtilsTest, FirstSearchPathHoldingTheFileWins) {
 }
 
 TEST_F(FileUtilsTest, SearchPathsKeepTheirOrderAndAbsolutePathsAreUsedAsGiven) {
-  TempFolder other;
-  std::string absolute = other.put("x.db", "elsewhere");
+  TempDir other;
+  std::string absolute = putFile(other, "x.db", "elsewhere");
   files().setSearchPaths({"db"});
   files().addSearchPath(other.path());
   ASSERT_EQ(files().searchPaths().size(), 2u);
@@ -63,11 +63,11 @@ TEST_F(FileUtilsTest, SearchPathsKeepTheirOrderAndAbsolutePathsAreUsedAsGiven) {
 
 TEST_F(FileUtilsTest, ReadsBinaryFilesWhole) {
   std::string data("a\0b\xff", 4);
-  dir_.put("bin", data);
+  putFile(dir_, "bin", data);
   auto bytes = files().readBytes("bin");
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(std::string(bytes->begin(), bytes->end()), data);
-  dir_.put("empty", "");
+  putFile(dir_, "empty", "");
   EXPECT_EQ(files().readString("empty"), "");
 }
 
@@ -91,7 +91,7 @@ TEST_F(FileUtilsTest, WriteRenameAndRemove) {
   EXPECT_EQ(files().readString(target), "two");
   EXPECT_FALSE(FileUtils::isRegularFile(target + ".tmp"));
 
-  std::string other = dir_.put("new.db", "three");
+  std::string other = putFile(dir_, "new.db", "three");
   ASSERT_TRUE(FileUtils::renameFile(other, target));
   EXPECT_EQ(files().readString(target), "three");
   EXPECT_FALSE(FileUtils::isRegularFile(other));

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/log.h"
-#include "platform/io/temp_folder.h"
+#include "platform/io/test_files.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
 
@@ -33,12 +32,6 @@ platform::Vec2 centreOf(const Label& label, size_t index) {
   auto* letter = label.getLetter(index);
   return letter ? letter->getPosition() : platform::Vec2(-1, -1);
 }
-
-struct LogCapture {
-  LogCapture() { platform::setLogSink([this](const std::string& line) { lines.push_back(line); }); }
-  ~LogCapture() { platform::setLogSink(nullptr); }
-  std::vector<std::string> lines;
-};
 
 }  // namespace
 
@@ -88,11 +81,11 @@ TEST(Label, LettersCanBeRecolouredAndScaledOneByOne) {
 }
 
 TEST(Label, FontsThatCannotBeLoadedGiveNoLabel) {
-  TempFolder dir;
-  std::string fnt = dir.put("lost_page.fnt",
+  TempDir dir;
+  std::string fnt = putFile(dir, "lost_page.fnt",
                             "common lineHeight=10 base=8 scaleW=64 scaleH=32 pages=1\n"
                             "page id=0 file=\"nowhere.png\"\n");
-  std::string junk = dir.put("junk.ttf", "not a font at all");
+  std::string junk = putFile(dir, "junk.ttf", "not a font at all");
   LogCapture log;
   EXPECT_EQ(Label::createWithBMFont(dir.file("absent.fnt"), "A"), nullptr);
   EXPECT_EQ(Label::createWithBMFont(fnt, "A"), nullptr);

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "platform/audio/sdl_audio_engine.h"
-#include "platform/base/log.h"
-#include "platform/io/temp_folder.h"
+#include "platform/io/test_files.h"
 
 using platform::SdlAudioEngine;
 
@@ -35,17 +34,11 @@ std::string silentWav() {
   return wav;
 }
 
-struct LogCapture {
-  LogCapture() { platform::setLogSink([this](const std::string& line) { lines.push_back(line); }); }
-  ~LogCapture() { platform::setLogSink(nullptr); }
-  std::vector<std::string> lines;
-};
-
 }  // namespace
 
 TEST(SdlAudioEngine, PlaysOnTheDummyDevice) {
-  TempFolder dir;
-  std::string wav = dir.put("beep.wav", silentWav());
+  TempDir dir;
+  std::string wav = putFile(dir, "beep.wav", silentWav());
   SdlAudioEngine audio;
   ASSERT_TRUE(audio.isOpen());
 
@@ -63,8 +56,8 @@ TEST(SdlAudioEngine, PlaysOnTheDummyDevice) {
 }
 
 TEST(SdlAudioEngine, MissingOrBrokenFilesAreReportedOnceAndPlayNothing) {
-  TempFolder dir;
-  std::string junk = dir.put("junk.mp3", "not a sound");
+  TempDir dir;
+  std::string junk = putFile(dir, "junk.mp3", "not a sound");
   SdlAudioEngine audio;
   LogCapture log;
   EXPECT_EQ(audio.playEffect(dir.file("absent.mp3"), 1, 0, 1), 0u);
