@@ -74,6 +74,10 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
   setSpriteFrame(SpriteFrameCache::instance().getSpriteFrameByName(frameName));
 }
 
+void Sprite::showAnimationFrame(Ref* frame) {
+  setSpriteFrame(dynamic_cast<SpriteFrame*>(frame));
+}
+
 Rect Sprite::flippedTarget(const Rect& target) const {
   Rect out = target;
   const Size& size = getContentSize();

@@ -10,10 +10,12 @@
 // a subclass that overrides the last one sees every way a sprite is made.
 // A sprite draws with the standard program unless it is given a program
 // state of its own (per-node uniforms; such a sprite draws in its own batch).
+// Animate runs on sprites with SpriteFrame frames.
 #pragma once
 
 #include <string>
 
+#include "platform/actions/animate.h"
 #include "platform/base/ref_ptr.h"
 #include "platform/render/program_state.h"
 #include "platform/scene/node.h"
@@ -22,7 +24,7 @@
 
 namespace platform {
 
-class Sprite : public Node {
+class Sprite : public Node, public AnimationFrameTarget {
  public:
   // All autoreleased; nullptr when the frame, file or texture is missing.
   static Sprite* create();
@@ -55,6 +57,10 @@ class Sprite : public Node {
   ProgramState* getProgramState() const { return program_state_.get(); }
 
   void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+
+  // Frame animation shows sprite frames; other frames are ignored.
+  void showAnimationFrame(Ref* frame) override;
+  Ref* getShownAnimationFrame() const override { return frame_.get(); }
 
  protected:
   // Adds the quads of the current frame; a nine-patch adds nine.

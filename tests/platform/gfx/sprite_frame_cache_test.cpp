@@ -5,6 +5,9 @@
 #include "platform/base/autorelease_pool.h"
 #include "platform/gfx/log_capture.h"
 #include "platform/resources/file_utils.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/sprite.h"
 #include "platform/resources/image.h"
 #include "platform/resources/sprite_frame_cache.h"
 #include "platform/resources/texture_archive.h"
@@ -120,6 +123,30 @@ TEST_F(SpriteFrameCacheTest, ProtectedSheetNeedsTheKey) {
   EXPECT_EQ(pixels.at(1, 1)[0], 255);
   clearTextureKey();
   std::filesystem::remove_all(dir);
+}
+
+TEST_F(SpriteFrameCacheTest, SpritesTakeTheFrameSizeAndAnimateThroughFrames) {
+  ASSERT_TRUE(cache.addSpriteFramesWithFile("tiles.plist"));
+  Director::getInstance()->reset();
+  Scene* scene = Scene::create();
+  Director::getInstance()->runWithScene(scene);
+  Sprite* sprite = Sprite::createWithSpriteFrameName("green_trim.png");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->getContentSize(), Size(16, 16));  // untrimmed size
+  EXPECT_EQ(Sprite::createWithSpriteFrameName("no_such.png"), nullptr);
+  EXPECT_EQ(Sprite::create("no_such_file.png"), nullptr);
+  EXPECT_EQ(Sprite::create("tiles.png")->getContentSize(), Size(64, 64));
+
+  auto* animation = Animation::create({cache.getSpriteFrameByName("blue_rot.png"),
+                                       cache.getSpriteFrameByName("frame9.png")}, 0.5f);
+  scene->addChild(sprite);
+  sprite->runAction(Animate::create(animation));
+  Director::getInstance()->step(0.1f);
+  EXPECT_EQ(sprite->getSpriteFrame(), cache.getSpriteFrameByName("blue_rot.png"));
+  EXPECT_EQ(sprite->getContentSize(), Size(16, 8));
+  Director::getInstance()->step(0.5f);
+  EXPECT_EQ(sprite->getSpriteFrame(), cache.getSpriteFrameByName("frame9.png"));
+  Director::getInstance()->reset();
 }
 
 }  // namespace
