@@ -38,6 +38,7 @@ TEST_F(InstallTest, FirstStartInstallsEveryShippedFile) {
   }
   EXPECT_EQ(version_of("settings.db"), "1");
   EXPECT_EQ(query_column(installed("settings.db"), "PRAGMA journal_mode"), std::vector<std::string>({"wal"}));
+  EXPECT_EQ(store_->settings_connection()->getScalar("PRAGMA synchronous", -1), 1);  // NORMAL
   store_->loadWordsBase();
   EXPECT_EQ(store_->getAllWordsCount(), 3);
   close_store();
@@ -141,7 +142,7 @@ TEST_F(InstallTest, UnreadableFilesAreKeptAsideAndReplaced) {
     auto kept = files_starting_with(writable_, std::string(name) + ".broken-");
     ASSERT_EQ(kept.size(), 1u) << name;
     EXPECT_EQ(read_file(installed(kept.front())), junk);
-    EXPECT_TRUE(logged(std::string(name) + " cannot be read")) << name;
+    EXPECT_TRUE(logged(std::string("STARLOOM : ") + name + " cannot be read")) << name;
     std::filesystem::remove_all(writable_);
     std::filesystem::create_directories(writable_);
     log_.clear();
