@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "app/registry.h"
-#include "platform/base/log.h"
 
 namespace host {
 
@@ -17,11 +16,11 @@ namespace {
 constexpr bool kDefaultAndroidRU = false;
 constexpr int kDefaultPersonalAdState = 3;
 
-void log_line(const std::string& message) { platform::log("%s : %s", get_app_debug_name(), message.c_str()); }
-
 std::optional<bool> parse_flag(std::string_view text) {
-  for (auto yes : {"1", "true", "yes", "on"}) if (text == yes) return true;
-  for (auto no : {"0", "false", "no", "off"}) if (text == no) return false;
+  for (auto yes : {"1", "true", "yes", "on"})
+    if (text == yes) return true;
+  for (auto no : {"0", "false", "no", "off"})
+    if (text == no) return false;
   return std::nullopt;
 }
 
@@ -38,17 +37,17 @@ auto from_environment(const char* name, Parse parse) -> decltype(parse(std::stri
   const char* text = std::getenv(name);
   if (!text || !*text) return std::nullopt;  // unset, or set to nothing
   auto value = parse(std::string_view(text));
-  if (!value) log_line(std::string("ignoring ") + name + "=\"" + text + "\": not a value it takes");
+  if (!value) game_log(std::string("ignoring ") + name + "=\"" + text + "\": not a value it takes");
   return value;
 }
 
 bool is_activity(const std::string& class_name, const std::string& method) {
   if (class_name == kActivityClass) return true;
-  log_line("host activity: no class " + class_name + " for " + method);
+  game_log("host activity: no class " + class_name + " for " + method);
   return false;
 }
 
-void unknown_method(const std::string& method) { log_line("host activity: no method " + method); }
+void unknown_method(const std::string& method) { game_log("host activity: no method " + method); }
 
 }  // namespace
 

@@ -20,25 +20,24 @@ struct CountWord {
 };
 
 constexpr CountWord kWords = {U"слов", U"слово", U"слова", U"слов", U"word", U"words"};
-constexpr CountWord kCryptocoins = {U"криптомонет", U"криптомонета", U"криптомонеты", U"криптомонет",
-                                    U"crypto-coin", U"crypto-coins"};
-constexpr CountWord kCrystalls = {U"кристаллов", U"кристалл", U"кристалла", U"кристаллов",
-                                  U"crystall", U"crystalls"};
+constexpr CountWord kCryptocoins = {U"криптомонет", U"криптомонета", U"криптомонеты",
+                                    U"криптомонет", U"crypto-coin",  U"crypto-coins"};
+constexpr CountWord kCrystalls = {U"кристаллов", U"кристалл", U"кристалла", U"кристаллов", U"crystall", U"crystalls"};
 constexpr CountWord kMinutes = {U"минут", U"минуту", U"минуты", U"минут", U"minute", U"minutes"};
 
 const char32_t* count_word(const CountWord& word, int n) {
   if (ge_cur_locale == GE_LOCALE_EN) return n == 1 ? word.en_one : word.en_other;
   if (n % 100 >= 10 && n % 100 <= 19) return word.ru_zero;
-  switch (n % 10) {
-    case 0: return word.ru_zero;
-    case 1: return word.ru_one;
-    case 2: case 3: case 4: return word.ru_few;
-    case 5: case 6: case 7: case 8: case 9: return word.ru_many;
-    default: return word.ru_few;  // a negative count
-  }
+  const int digit = n % 10;
+  if (digit < 0) return word.ru_few;  // a negative count
+  if (digit == 0) return word.ru_zero;
+  if (digit == 1) return word.ru_one;
+  return digit <= 4 ? word.ru_few : word.ru_many;
 }
 
-std::u32string widen_ascii(const char* text) { return std::u32string(text, text + std::char_traits<char>::length(text)); }
+std::u32string widen_ascii(const char* text) {
+  return std::u32string(text, text + std::char_traits<char>::length(text));
+}
 
 // The game's own signature; nothing reads it back.
 constexpr const char* kSignature = "Starloom word game 2026";

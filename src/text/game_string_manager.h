@@ -30,8 +30,7 @@ class GameStringManager : public StringManager {
   // letters, all shuffled. `new_fillers` receives every filler used, in order;
   // the caller stores it when it differs from `stored_fillers`. A word longer
   // than fourteen letters is cut to fourteen (logged).
-  virtual std::vector<LetterDescriptor> fillLettersSet(const std::u32string& word,
-                                                       const std::u32string& stored_fillers,
+  virtual std::vector<LetterDescriptor> fillLettersSet(const std::u32string& word, const std::u32string& stored_fillers,
                                                        std::u32string& new_fillers);
 
   // The noun that follows the number n in the current language ("5 слов").

@@ -1,9 +1,9 @@
 // The letters of the letter pad: the word's own letters and filler letters.
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "app/registry.h"
-#include "platform/base/log.h"
 #include "text/game_string_manager.h"
 
 namespace {
@@ -17,12 +17,12 @@ constexpr int kShuffleSwaps = 15;
 
 }  // namespace
 
-std::vector<GameStringManager::LetterDescriptor> GameStringManager::fillLettersSet(
-    const std::u32string& word, const std::u32string& stored_fillers, std::u32string& new_fillers) {
+std::vector<GameStringManager::LetterDescriptor> GameStringManager::fillLettersSet(const std::u32string& word,
+                                                                                   const std::u32string& stored_fillers,
+                                                                                   std::u32string& new_fillers) {
   std::u32string letters = word;
   if (letters.size() > kPadLetters) {
-    platform::log("%s : word of %zu letters cut to the %zu keys of the pad", get_app_debug_name(), letters.size(),
-                  kPadLetters);
+    game_log("word of " + std::to_string(letters.size()) + " letters cut to the 14 keys of the pad");
     letters.resize(kPadLetters);
   }
   const size_t fillers = kPadLetters - letters.size();

@@ -4,8 +4,7 @@
 namespace outside_links {
 
 // Indexed by GameLocales: Russian, English.
-inline constexpr const char* maker_site[2] = {"https://starloom.example.com/ru/",
-                                              "https://starloom.example.com/en/"};
+inline constexpr const char* maker_site[2] = {"https://starloom.example.com/ru/", "https://starloom.example.com/en/"};
 // Help requests through Facebook: "fbafh/index.html" on the maker's site.
 inline constexpr const char* facebook_help[2] = {"https://starloom.example.com/ru/fbafh/index.html",
                                                  "https://starloom.example.com/en/fbafh/index.html"};

@@ -4,7 +4,6 @@
 
 #include "app/registry.h"
 #include "build_settings.h"
-#include "platform/base/log.h"
 #include "platform/base/xxtea.h"
 #include "platform/resources/file_utils.h"
 #include "text/text_cipher.h"
@@ -46,7 +45,7 @@ void StringManager::encryptAnyString(const std::string& in, std::string& out) {
 std::string StringManager::get_plugin_config() {
   auto enciphered = platform::FileUtils::instance().readString(kPluginConfigFile);
   if (!enciphered) {
-    platform::log("%s : plug-in configuration %s not found", get_app_debug_name(), kPluginConfigFile);
+    game_log(std::string("plug-in configuration ") + kPluginConfigFile + " not found");
     return {};
   }
   std::string config;

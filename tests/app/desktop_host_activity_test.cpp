@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
+#include "host/desktop_host_activity.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
-
-#include "host/desktop_host_activity.h"
 
 namespace {
 
@@ -41,9 +40,8 @@ TEST_F(DesktopHost, EnvironmentAnswersWhenTheProgramSetsNothing) {
     bool expected_ru;
     int expected_state;
   } cases[] = {
-      {"1", "1", true, 1},       {"true", "4", true, 4}, {"yes", "2", true, 2},
-      {"0", "0", false, 0},      {"off", "-7", false, -7},
-      {"maybe", "x3", false, 3},  // unreadable: logged, defaults kept
+      {"1", "1", true, 1},  {"true", "4", true, 4},   {"yes", "2", true, 2},
+      {"0", "0", false, 0}, {"off", "-7", false, -7}, {"maybe", "x3", false, 3},  // unreadable: logged, defaults kept
       {"", "", false, 3},
   };
   for (const auto& c : cases) {

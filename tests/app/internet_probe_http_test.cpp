@@ -47,8 +47,10 @@ TEST(InternetProbeOverHttp, OnlyASuccessfulAnswerMeansOnline) {
   const struct {
     std::string url;
     bool online;
-  } probes[] = {{online.url("/generate_204"), true}, {proxy.url("/generate_204"), false},
-                {online.url("/generate_204"), true}, {closed, false}};
+  } probes[] = {{online.url("/generate_204"), true},
+                {proxy.url("/generate_204"), false},
+                {online.url("/generate_204"), true},
+                {closed, false}};
 
   const std::string saved_url = internet_probe_url();
   {

@@ -2,8 +2,8 @@
 
 #include "app/device_utils.h"
 #include "build_settings.h"
-#include "platform/resources/texture_key.h"
 #include "platform/net/recording_http_client.h"
+#include "platform/resources/texture_key.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST_F(InternetProbe, EachQueryReturnsThePreviousAnswerAndSendsANewProbe) {
   http.answerNext(RecordingHttpClient::failure());
   EXPECT_FALSE(isInternetAvailable());  // the start-up probe failed
   http.answerNext(RecordingHttpClient::ok());
-  EXPECT_TRUE(isInternetAvailable());   // online now
+  EXPECT_TRUE(isInternetAvailable());               // online now
   http.answerNext(RecordingHttpClient::failure());  // the network is lost
   EXPECT_FALSE(isInternetAvailable());
   EXPECT_EQ(http.urls().size(), 4u);

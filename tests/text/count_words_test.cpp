@@ -19,9 +19,9 @@ struct Case {
 
 TEST_F(CountWords, RussianCrystalsFollowTheLastDigitsOfTheCount) {
   ge_cur_locale = GE_LOCALE_RU;
-  const Case cases[] = {{0, U"кристаллов"},  {1, U"кристалл"},   {3, U"кристалла"},   {5, U"кристаллов"},
-                        {11, U"кристаллов"}, {14, U"кристаллов"}, {21, U"кристалл"},   {22, U"кристалла"},
-                        {112, U"кристаллов"}, {101, U"кристалл"}, {-1, U"кристалла"}, {-15, U"кристалла"}};
+  const Case cases[] = {{0, U"кристаллов"},   {1, U"кристалл"},    {3, U"кристалла"},  {5, U"кристаллов"},
+                        {11, U"кристаллов"},  {14, U"кристаллов"}, {21, U"кристалл"},  {22, U"кристалла"},
+                        {112, U"кристаллов"}, {101, U"кристалл"},  {-1, U"кристалла"}, {-15, U"кристалла"}};
   for (const auto& c : cases) EXPECT_EQ(std::u32string(strings->getCrystallsString(c.n)), c.expected) << c.n;
 }
 

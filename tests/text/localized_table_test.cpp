@@ -65,7 +65,8 @@ TEST(LocalizedTable, LinksAreAddressesAndTheBuiltInEntryDeciphers) {
   for (auto index : {GE_STR_MAKER_SITE_LINK, GE_STR_FB_HELP_LINK, GE_STR_FB_PAGE_LINK, GE_STR_VK_PAGE_LINK})
     for (auto locale : get_all_locales()) EXPECT_EQ(text(*strings, index, locale).rfind(U"https://", 0), 0u);
   EXPECT_TRUE(text(*strings, GE_STR_FB_HELP_LINK, GE_LOCALE_EN).ends_with(U"/fbafh/index.html"));
-  for (const auto& link : {strings->getMarketLink(), strings->getPolicyLink()}) EXPECT_EQ(link.rfind("https://", 0), 0u);
+  for (const auto& link : {strings->getMarketLink(), strings->getPolicyLink()})
+    EXPECT_EQ(link.rfind("https://", 0), 0u);
   EXPECT_FALSE(strings->get_encrypted_string(0).empty());
 }
 

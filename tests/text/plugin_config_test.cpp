@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "platform/resources/file_utils.h"
@@ -57,10 +57,10 @@ TEST_F(PluginConfig, MissingFileGivesEmptyText) {
 
 // The names the game looks up: achievements in the order of their numbers.
 TEST(PluginConfigSource, NamesEveryAchievementLeaderboardAndTheRewardedPlacement) {
-  const char* achievements[] = {"humanoid", "pilot",      "navigator", "commander", "ace",        "egghead",
-                                "rambler",  "lord",       "admiral",   "round5",    "10nohints",  "kosmoguard",
+  const char* achievements[] = {"humanoid", "pilot",      "navigator", "commander", "ace",         "egghead",
+                                "rambler",  "lord",       "admiral",   "round5",    "10nohints",   "kosmoguard",
                                 "major",    "sergant",    "lingvist",  "znatok",    "mega_znatok", "funny_week",
-                                "traveler", "researcher", "super_ace", "round1",    "5nohints",   "volunteer"};
+                                "traveler", "researcher", "super_ace", "round1",    "5nohints",    "volunteer"};
   rapidjson::Document config;
   config.Parse(read(STARLOOM_SOURCE_DIR "/assets/config/plugins.json").c_str());
   ASSERT_FALSE(config.HasParseError());
@@ -92,8 +92,8 @@ TEST(EncipherConfigTool, RefusesBrokenJsonAndLeavesNoOutput) {
   const std::string output = folder + "broken.cfg";
   std::ofstream(broken) << "{\"android\": [";
   std::remove(output.c_str());
-  const std::string command = STARLOOM_BINARY_DIR "/tools/encipher_config/encipher_config " + broken + " " + output +
-                              " 2>/dev/null";
+  const std::string command =
+      STARLOOM_BINARY_DIR "/tools/encipher_config/encipher_config " + broken + " " + output + " 2>/dev/null";
   EXPECT_NE(std::system(command.c_str()), 0);
   EXPECT_FALSE(std::ifstream(output).good());
 }

@@ -54,8 +54,8 @@ TEST(TextCipher, DecryptReadsBadDigitsAsZeroAndNeverWritesPastItsWords) {
 
 TEST(TextCipher, AnyStringRoundTrips) {
   StringManager strings;
-  const std::string texts[] = {"", "a", "abc", "abcd", "12345678", "{\"android\":{}}", "Звездолик — игра",
-                               std::string(5000, 'x')};
+  const std::string texts[] = {
+      "", "a", "abc", "abcd", "12345678", "{\"android\":{}}", "Звездолик — игра", std::string(5000, 'x')};
   for (const auto& text : texts) {
     std::string hex, back;
     strings.encryptAnyString(text, hex);
