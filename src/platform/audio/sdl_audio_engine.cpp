@@ -4,7 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/audio/pitch_resampler.h"
 #include "platform/base/log.h"
 #include "platform/resources/file_utils.h"
 
@@ -41,6 +43,8 @@ SdlAudioEngine::~SdlAudioEngine() {
   if (!open_) return;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
+  for (auto& [key, pitched] : pitched_)
+    if (pitched.chunk) Mix_FreeChunk(pitched.chunk);
   for (auto& [file, chunk] : effects_)
     if (chunk) Mix_FreeChunk(chunk);
   for (auto& [file, track] : music_)
@@ -71,6 +75,27 @@ Mix_Chunk* SdlAudioEngine::effect(const std::string& file) {
   return cached(effects_, file, [](const char* path) { return Mix_LoadWAV(path); });
 }
 
+// The mixer has no pitch of its own; only 16-bit output is resampled.
+Mix_Chunk* SdlAudioEngine::effectAtPitch(const std::string& file, float pitch) {
+  Mix_Chunk* base = effect(file);
+  int hundredths = static_cast<int>(std::lround(std::clamp(pitch, 0.25f, 4.0f) * 100));
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (!base || hundredths == 100 || !Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS)
+    return base;
+  auto [slot, made] = pitched_.try_emplace({file, hundredths});
+  PitchedEffect& pitched = slot->second;
+  if (made) {
+    size_t frames = base->alen / (2 * static_cast<size_t>(channels));
+    pitched.samples = resampleForPitch(reinterpret_cast<const std::int16_t*>(base->abuf), frames, channels,
+                                       static_cast<float>(hundredths) / 100);
+    if (!pitched.samples.empty())
+      pitched.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pitched.samples.data()),
+                                        static_cast<Uint32>(pitched.samples.size() * 2));
+  }
+  return pitched.chunk ? pitched.chunk : base;
+}
+
 void SdlAudioEngine::preloadMusic(const std::string& file) { music(file); }
 
 void SdlAudioEngine::playMusic(const std::string& file, bool loop) {
@@ -96,8 +121,8 @@ bool SdlAudioEngine::isMusicPlaying() const { return open_ && Mix_PlayingMusic()
 
 void SdlAudioEngine::preloadEffect(const std::string& file) { effect(file); }
 
-unsigned SdlAudioEngine::playEffect(const std::string& file, float /*pitch*/, float pan, float gain) {
-  Mix_Chunk* chunk = effect(file);
+unsigned SdlAudioEngine::playEffect(const std::string& file, float pitch, float pan, float gain) {
+  Mix_Chunk* chunk = effectAtPitch(file, pitch);
   if (!chunk) return 0;
   int channel = Mix_PlayChannel(-1, chunk, 0);
   if (channel < 0) return 0;  // every channel busy: the effect is dropped

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/audio/audio_engine.h"
 
@@ -11,8 +14,8 @@ typedef struct _Mix_Music Mix_Music;
 namespace platform {
 
 // Plays through SDL2_mixer (MP3 and WAV). When no audio device can be opened
-// it logs one line and stays silent; every call is then harmless. Pitch is
-// accepted but not applied: the mixer plays effects at their own speed.
+// it logs one line and stays silent; every call is then harmless. An effect
+// at another pitch is resampled once per (file, pitch) and kept.
 class SdlAudioEngine : public AudioEngine {
  public:
   SdlAudioEngine();
@@ -37,10 +40,17 @@ class SdlAudioEngine : public AudioEngine {
   T* cached(std::map<std::string, T*>& cache, const std::string& file, Load load);
   Mix_Music* music(const std::string& file);
   Mix_Chunk* effect(const std::string& file);
+  Mix_Chunk* effectAtPitch(const std::string& file, float pitch);
+
+  struct PitchedEffect {
+    std::vector<std::int16_t> samples;  // the chunk plays from here
+    Mix_Chunk* chunk = nullptr;
+  };
 
   bool open_ = false;
   std::map<std::string, Mix_Music*> music_;
   std::map<std::string, Mix_Chunk*> effects_;
+  std::map<std::pair<std::string, int>, PitchedEffect> pitched_;  // pitch in hundredths
   unsigned next_effect_id_ = 1;
 };
 

@@ -43,6 +43,8 @@ TEST(SdlAudioEngine, PlaysOnTheDummyDevice) {
   ASSERT_TRUE(audio.isOpen());
 
   EXPECT_NE(audio.playEffect(wav, 1.0f, -0.5f, 0.5f), 0u);
+  EXPECT_NE(audio.playEffect(wav, 1.5f, 1.0f, 1.0f), 0u);  // resampled
+  EXPECT_NE(audio.playEffect(wav, 1.5f, 0.0f, 1.0f), 0u);  // and kept
   audio.stopAllEffects();
 
   audio.playMusic(wav, true);
