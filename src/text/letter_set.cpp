@@ -29,16 +29,17 @@ std::vector<GameStringManager::LetterDescriptor> GameStringManager::fillLettersS
 
   std::vector<LetterDescriptor> result;
   result.reserve(kPadLetters);
-  new_fillers.clear();
+  std::u32string used;  // apart from new_fillers, which may be stored_fillers itself
   for (size_t i = 0; i < stored_fillers.size() && result.size() < fillers; ++i) {
     result.push_back({stored_fillers[i], true});
-    new_fillers.push_back(stored_fillers[i]);
+    used.push_back(stored_fillers[i]);
   }
   while (result.size() < fillers) {
     char32_t letter = random_filler();
     result.push_back({letter, true});
-    new_fillers.push_back(letter);
+    used.push_back(letter);
   }
+  new_fillers = std::move(used);
   for (auto it = letters.rbegin(); it != letters.rend(); ++it) result.push_back({*it, false});
   shuffle(result);
   return result;

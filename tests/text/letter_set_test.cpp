@@ -79,6 +79,10 @@ TEST_F(LetterSet, StoredFillersGiveTheSameLettersAgain) {
   auto again = strings->fillLettersSet(U"RIVER", first, second);
   EXPECT_EQ(first, second);
   EXPECT_EQ(letters(set, true), letters(again, true));
+
+  std::u32string same = first;  // one string for both: read before it is replaced
+  strings->fillLettersSet(U"RIVER", same, same);
+  EXPECT_EQ(same, first);
 }
 
 }  // namespace
