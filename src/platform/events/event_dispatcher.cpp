@@ -1,7 +1,6 @@
 #include "platform/events/event_dispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/base/log.h"
 #include "platform/events/keyboard_listener.h"
@@ -87,17 +86,17 @@ std::vector<EventListener*> EventDispatcher::listenersInPriorityOrder(EventListe
   std::vector<EventListener*> result;
   Scene* scene = Director::getInstance()->getRunningScene();
   if (!scene) return result;
-  std::unordered_map<const Node*, int> drawn;
+  std::uint64_t walk = ++walks_;
   int order = 0;
   scene->walkInDrawingOrder([&](Node& node) {
-    if (node.hasEventListeners()) drawn[&node] = order;
-    ++order;
+    node.dispatch_walk_ = walk;
+    node.dispatch_order_ = order++;
   });
   std::vector<std::pair<int, EventListener*>> ranked;
   for (EventListener* listener : listeners_) {
     if (listener->getType() != type || !canHear(listener)) continue;
-    auto it = drawn.find(listener->getNode());
-    if (it != drawn.end()) ranked.emplace_back(it->second, listener);
+    const Node* node = listener->getNode();
+    if (node->dispatch_walk_ == walk) ranked.emplace_back(node->dispatch_order_, listener);
   }
   // Front-most first; listeners of one node in the order they were added.
   std::stable_sort(ranked.begin(), ranked.end(), [](const auto& l, const auto& r) { return l.first > r.first; });

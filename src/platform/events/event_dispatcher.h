@@ -10,6 +10,7 @@
 // The inject functions feed events in, from the window or from tests;
 // locations are world points. injectTap is began and ended at one point.
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -60,6 +61,7 @@ class EventDispatcher {
 
   std::vector<EventListener*> listeners_;  // retained, in order of adding
   std::map<int, ActiveTouch> touches_;
+  mutable std::uint64_t walks_ = 0;
 };
 
 }  // namespace platform

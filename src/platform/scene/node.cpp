@@ -93,9 +93,9 @@ void Node::setRotation(float degrees) {
 const AffineTransform& Node::getNodeToParentTransform() const {
   if (!transform_dirty_) return transform_;
   // Clockwise on a y-up screen: (x, y) -> (x cos + y sin, -x sin + y cos).
-  double radians = rotation_ * std::numbers::pi / 180.0;
-  float cosine = rotation_ == 0 ? 1.0f : static_cast<float>(std::cos(radians));
-  float sine = rotation_ == 0 ? 0.0f : static_cast<float>(std::sin(radians));
+  float radians = rotation_ * std::numbers::pi_v<float> / 180.0f;
+  float cosine = rotation_ == 0 ? 1.0f : std::cos(radians);
+  float sine = rotation_ == 0 ? 0.0f : std::sin(radians);
   AffineTransform t;
   t.a = cosine * scale_x_;
   t.b = -sine * scale_x_;

@@ -199,6 +199,8 @@ class Node : public Ref {
   void markTransformDirty() { transform_dirty_ = true; }
 
  private:
+  friend class EventDispatcher;  // stamps the drawing order while dispatching
+
   void insertChild(Node* child, int localZOrder);
   void detachChild(Node* child, bool cleanup);
   void sortChildren() const;
@@ -229,6 +231,8 @@ class Node : public Ref {
 
   bool running_ = false;
   bool has_event_listeners_ = false;
+  std::uint64_t dispatch_walk_ = 0;  // the dispatcher's walk that last reached this node
+  int dispatch_order_ = 0;           // its place in that walk's drawing order
 };
 
 }  // namespace platform
