@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/resources/file_utils.h"
+#include "platform/resources/resource_path.h"
 #include "platform/resources/sheet_plist.h"
 #include "platform/resources/texture_cache.h"
 
@@ -37,7 +38,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 }
 
 bool SpriteFrameCache::loadSheet(const std::string& plist, std::string& error) {
-  std::string path = FileUtils::instance().fullPathFor(plist);
+  std::string path = findResource(plist);
   auto text = path.empty() ? std::nullopt : FileUtils::instance().readString(path);
   if (!text) {
     error = "file not found";

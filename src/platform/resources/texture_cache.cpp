@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/resources/file_utils.h"
+#include "platform/resources/resource_path.h"
 #include "platform/resources/texture_archive.h"
 
 namespace platform {
@@ -27,7 +28,7 @@ TextureCache& TextureCache::instance() {
 }
 
 Texture* TextureCache::addImage(const std::string& file) {
-  std::string path = FileUtils::instance().fullPathFor(file);
+  std::string path = findResource(file);
   if (path.empty()) {
     log("texture %s: file not found", file.c_str());
     return nullptr;
