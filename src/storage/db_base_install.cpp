@@ -69,6 +69,10 @@ void DB_Base::checkBaseFileAndCallUpdateCode(const std::string& asset_path, int 
   try {
     SqlDatabase db(writable_path, false);
     installed = getIntField(&db, kSettingsTable, "version", 0, false, 0);
+  } catch (const SqlDatabaseBusyException&) {
+    // Another copy of the game holds it: the file is fine, leave it as it is.
+    game_log(file_name(writable_path) + " is busy; it is checked at the next start");
+    return;
   } catch (const SqlDatabaseException& e) {
     std::string kept = move_aside(writable_path);
     if (kept.empty()) {
