@@ -1,0 +1,146 @@
+"""The six planets of the journey: home, four way stations and Earth.
+
+Each is a cel-shaded disc with a cyan rim light, centred with a small margin
+so it can pulse and orbit about its centre.
+"""
+import random
+
+from catalogue import frame
+from svg import el, g, circle, ellipse, blob
+from style import WHITE, flat, stroke, spot, glow, dark, light, line_of, use
+
+
+def planet(doc, size, r, colour, details, ring=None, halo=None):
+    """details(clip) returns the surface marks drawn inside the disc."""
+    c = size / 2
+    disc = circle(c, c, r)
+    sid = doc.shape(disc)
+    clip = doc.clip(sid)
+    parts = []
+    if halo:
+        parts.append(glow(doc, c, c, min(r * 1.18, c), halo, 0.55))
+    if ring:
+        parts.append(ring_half(c, r, ring, back=True))
+    parts.append(use(sid, fill=colour))
+    parts.append(g(details(c, r), clip_path=clip))
+    shade = [use(sid, fill=dark(colour, 0.45), fill_opacity=0.42),
+             use(sid, fill=colour, fill_opacity=0, transform="translate(0,0)")]
+    lit = doc.shape(circle(c - r * 0.16, c - r * 0.16, r * 1.02))
+    mask_id = doc.uid("m")
+    doc.defs.append(el("mask", [el("rect", x=0, y=0, width=size, height=size, fill=WHITE),
+                                el("use", href="#" + lit, fill="black")], id=mask_id))
+    parts.append(g([shade[0]], clip_path=clip, mask=f"url(#{mask_id})"))
+    parts.append(g([use(sid, fill="none", stroke=(130, 240, 255), stroke_width=r * 0.035, stroke_opacity=0.8,
+                        transform=f"translate({r * 0.03:.1f},{r * 0.03:.1f})")], clip_path=clip))
+    parts.append(spot(c - r * 0.45, c - r * 0.5, r * 0.16, r * 0.08, WHITE, 0.45, -40))
+    parts.append(use(sid, fill="none", stroke=line_of(colour), stroke_width=4 * size / 336 if size < 600 else 6))
+    if ring:
+        parts.append(ring_half(c, r, ring, back=False))
+    doc.add(g(parts))
+
+
+def ring_half(c, r, colour, back):
+    rx, ry = r * 1.42, r * 0.34
+    arc = (f"M{c - rx:.1f},{c:.1f} A{rx:.1f},{ry:.1f} 0 0,1 {c + rx:.1f},{c:.1f}" if back else
+           f"M{c + rx:.1f},{c:.1f} A{rx:.1f},{ry:.1f} 0 0,1 {c - rx:.1f},{c:.1f}")
+    t = f"rotate(-16,{c:.1f},{c:.1f})"
+    return g([stroke(arc, line_of(colour), r * 0.16, cap="butt", transform=t),
+              stroke(arc, colour, r * 0.12, cap="butt", transform=t),
+              stroke(arc, light(colour, 0.3), r * 0.03, cap="butt", transform=t)])
+
+
+def craters(rng, c, r, colour, count, size):
+    out = []
+    for _ in range(count):
+        x, y = c + rng.uniform(-0.7, 0.7) * r, c + rng.uniform(-0.7, 0.7) * r
+        s = size * rng.uniform(0.6, 1.3)
+        out += [flat(ellipse(x, y, s, s * 0.8), dark(colour, 0.2)),
+                flat(ellipse(x + s * 0.15, y + s * 0.12, s * 0.8, s * 0.6), light(colour, 0.1))]
+    return out
+
+
+def bands(c, r, colours, tilt=-10):
+    out = []
+    for i, (y, h, col) in enumerate(colours):
+        out.append(flat(ellipse(c, c + y * r, r * 1.4, h * r), col, transform=f"rotate({tilt},{c},{c})"))
+    return out
+
+
+@frame("green_planet.png", 832, 832, "highres_0")
+def green_planet(doc):
+    rng = random.Random(1)
+    base = (92, 196, 88)
+
+    def details(c, r):
+        seas = [flat(blob(rng, c + dx * r, c + dy * r, r * s, r * s * 0.7), (60, 170, 150))
+                for dx, dy, s in ((-0.3, 0.2, 0.35), (0.35, -0.35, 0.25), (0.2, 0.55, 0.2))]
+        return seas + craters(rng, c, r, base, 9, r * 0.08)
+    planet(doc, 832, 270, base, details, ring=(200, 240, 140), halo=(120, 255, 160))
+
+
+@frame("planet2.png", 336, 336, "main_3")
+def planet2(doc):
+    base = (220, 166, 78)
+
+    def details(c, r):
+        return bands(c, r, [(-0.55, 0.12, (238, 196, 120)), (-0.15, 0.1, (196, 130, 60)),
+                            (0.25, 0.14, (236, 190, 110)), (0.62, 0.1, (190, 120, 56))])
+    planet(doc, 336, 104, base, details, ring=(240, 214, 160), halo=(255, 200, 120))
+
+
+@frame("planet3.png", 336, 336, "main_3")
+def planet3(doc):
+    rng = random.Random(3)
+    base = (196, 228, 250)
+
+    def details(c, r):
+        cracks = [stroke(f"M{c - r * 0.8:.1f},{c - r * 0.2:.1f} Q{c:.1f},{c - r * 0.4:.1f} {c + r * 0.7:.1f},{c + r * 0.3:.1f}",
+                         (150, 196, 236), 5),
+                  stroke(f"M{c - r * 0.4:.1f},{c + r * 0.6:.1f} Q{c - r * 0.1:.1f},{c + r * 0.1:.1f} {c + r * 0.3:.1f},{c - r * 0.7:.1f}",
+                         (150, 196, 236), 4)]
+        return cracks + craters(rng, c, r, base, 7, r * 0.11)
+    planet(doc, 336, 144, base, details, halo=(160, 220, 255))
+
+
+@frame("planet4.png", 336, 336, "main_3")
+def planet4(doc):
+    rng = random.Random(4)
+    base = (210, 92, 56)
+
+    def details(c, r):
+        return bands(c, r, [(-0.4, 0.08, (230, 130, 80)), (0.1, 0.06, (180, 70, 44)),
+                            (0.5, 0.1, (232, 140, 90))], tilt=8) + craters(rng, c, r, base, 6, r * 0.1)
+    planet(doc, 336, 144, base, details, halo=(255, 130, 90))
+
+
+@frame("planet5.png", 336, 336, "main_3")
+def planet5(doc):
+    base = (196, 104, 200)
+
+    def details(c, r):
+        return bands(c, r, [(-0.7, 0.12, (230, 150, 220)), (-0.3, 0.1, (160, 80, 190)),
+                            (0.05, 0.12, (236, 140, 200)), (0.45, 0.1, (150, 70, 180)),
+                            (0.78, 0.1, (220, 130, 210))], tilt=-6) + [
+            flat(ellipse(c + r * 0.3, c + r * 0.25, r * 0.22, r * 0.12), (250, 190, 230))]
+    planet(doc, 336, 144, base, details, halo=(240, 140, 255))
+
+
+@frame("earth.png", 1024, 1024, "highres_0")
+def earth(doc):
+    rng = random.Random(10)
+    ocean = (40, 120, 220)
+
+    def details(c, r):
+        land = [flat(blob(rng, c + dx * r, c + dy * r, r * sx, r * sy, 11, 0.35), (70, 176, 80))
+                for dx, dy, sx, sy in ((-0.35, -0.3, 0.4, 0.3), (0.4, 0.1, 0.3, 0.42), (-0.2, 0.55, 0.3, 0.18))]
+        hills = [flat(blob(rng, c + dx * r, c + dy * r, r * 0.12, r * 0.08), (50, 146, 64))
+                 for dx, dy in ((-0.4, -0.3), (0.45, 0.2))]
+        poles = [flat(ellipse(c, c - r * 0.98, r * 0.5, r * 0.14), WHITE, opacity=0.9)]
+        clouds = [stroke(f"M{c + x0 * r:.1f},{c + y * r:.1f} Q{c + (x0 + x1) / 2 * r:.1f},{c + (y - 0.06) * r:.1f} "
+                         f"{c + x1 * r:.1f},{c + y * r:.1f}", WHITE, r * 0.05, opacity=0.85)
+                  for x0, x1, y in ((-0.7, -0.1, -0.05), (0.0, 0.6, -0.5), (-0.2, 0.5, 0.35), (-0.6, -0.2, 0.72))]
+        return land + hills + poles + clouds
+    c = 512
+    doc.add(glow(doc, c, c, 500, (110, 200, 255), 0.5),
+            stroke(circle(c, c, 392), (150, 225, 255), 18, opacity=0.5))
+    planet(doc, 1024, 379, ocean, details)

@@ -1,0 +1,259 @@
+// The build draws every picture the game asks for: each frame lives in exactly
+// one sheet of each asset set, the sheets read and their textures open with the
+// build's key, and the backgrounds and the splash are there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "build_settings.h"
+#include "platform/resources/image.h"
+#include "platform/resources/sheet_plist.h"
+#include "platform/resources/texture_archive.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kSheets = {
+    "main_0", "main_1", "main_2", "main_3", "main_4", "main_5", "main_6",
+    "highres_0", "highres_1", "achievements_0", "achievements_1"};
+const std::vector<std::string> kSets = {"md", "hd"};
+
+std::vector<uint8_t> readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string readText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+fs::path imagesDir() { return fs::path(STARLOOM_ASSETS_DIR) / "images"; }
+
+struct LoadedSheet {
+  std::string name;
+  platform::SheetRecord record;
+  platform::Image texture;
+};
+
+// Reads one sheet and opens its protected texture; failures become test failures.
+LoadedSheet loadSheet(const std::string& set, const std::string& sheet) {
+  LoadedSheet out{sheet, {}, {}};
+  fs::path dir = imagesDir() / set;
+  std::string error;
+  auto record = platform::parseSheet(readText(dir / (sheet + ".plist")), error);
+  EXPECT_TRUE(record) << set << "/" << sheet << ": " << error;
+  if (!record) return out;
+  out.record = *record;
+  platform::TextureKey key;
+  std::copy(std::begin(build_settings::texture_key), std::end(build_settings::texture_key), key.begin());
+  auto file = platform::decodeTextureArchive(readBytes(dir / record->textureFileName), key, error);
+  EXPECT_TRUE(file) << set << "/" << sheet << ": " << error;
+  if (!file) return out;
+  auto image = platform::decodeImage(*file, error);
+  EXPECT_TRUE(image) << set << "/" << sheet << ": " << error;
+  if (image) out.texture = std::move(*image);
+  return out;
+}
+
+std::vector<LoadedSheet> loadSet(const std::string& set) {
+  std::vector<LoadedSheet> sheets;
+  for (const auto& sheet : kSheets) sheets.push_back(loadSheet(set, sheet));
+  return sheets;
+}
+
+// Frame name -> the sheets that hold it.
+std::map<std::string, std::vector<std::string>> frameIndex(const std::vector<LoadedSheet>& sheets) {
+  std::map<std::string, std::vector<std::string>> index;
+  for (const auto& sheet : sheets)
+    for (const auto& frame : sheet.record.frames) index[frame.name].push_back(sheet.name);
+  return index;
+}
+
+const platform::SheetFrameRecord* findFrame(const std::vector<LoadedSheet>& sheets, const std::string& name,
+                                            const LoadedSheet** owner = nullptr) {
+  for (const auto& sheet : sheets)
+    for (const auto& frame : sheet.record.frames)
+      if (frame.name == name) {
+        if (owner) *owner = &sheet;
+        return &frame;
+      }
+  return nullptr;
+}
+
+std::set<std::string> catalogueFrames() {
+  std::set<std::string> names;
+  std::ifstream in(fs::path(STARLOOM_FIXTURES_DIR) / "art" / "catalogue_frames.txt");
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') names.insert(line);
+  return names;
+}
+
+// Every whole frame name the game code spells out ("ach_" + name + ".png" is
+// covered by the catalogue instead).
+std::set<std::string> framesNamedInGameCode() {
+  static const std::regex literal("\"([A-Za-z0-9_.-]+\\.png)\"");
+  std::set<std::string> names;
+  for (const char* folder : {"host", "plugins", "app", "storage", "text", "game", "play", "ui", "scenes", "services"}) {
+    fs::path dir = fs::path(STARLOOM_SOURCE_DIR) / "src" / folder;
+    if (!fs::is_directory(dir)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+      auto ext = entry.path().extension();
+      if (ext != ".cpp" && ext != ".h") continue;
+      std::string text = readText(entry.path());
+      for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
+        names.insert((*it)[1]);
+    }
+  }
+  return names;
+}
+
+}  // namespace
+
+TEST(Sheets, EveryNamedFrameIsInExactlyOneSheetOfEachSet) {
+  std::set<std::string> wanted = catalogueFrames();
+  ASSERT_FALSE(wanted.empty());
+  auto fromCode = framesNamedInGameCode();
+  wanted.insert(fromCode.begin(), fromCode.end());
+  for (const auto& set : kSets) {
+    auto index = frameIndex(loadSet(set));
+    for (const auto& name : wanted) {
+      auto it = index.find(name);
+      ASSERT_NE(it, index.end()) << set << ": no sheet holds " << name;
+      EXPECT_EQ(it->second.size(), 1u) << set << ": " << name << " is in more than one sheet";
+    }
+  }
+}
+
+TEST(Sheets, AchievementIconsLiveOnlyInTheAchievementSheets) {
+  // The unlock notice loads just the sheets named "achievements_...".
+  for (const auto& set : kSets) {
+    int icons = 0;
+    for (const auto& sheet : loadSet(set))
+      for (const auto& frame : sheet.record.frames) {
+        bool icon = frame.name.rfind("ach_", 0) == 0;
+        bool achievementSheet = sheet.name.rfind("achievements_", 0) == 0;
+        EXPECT_EQ(icon, achievementSheet) << set << "/" << sheet.name << ": " << frame.name;
+        icons += icon;
+      }
+    EXPECT_EQ(icons, 24) << set;
+  }
+}
+
+TEST(Sheets, TexturesMatchTheirSheetsAndFramesDoNotOverlap) {
+  for (const auto& set : kSets) {
+    for (const auto& sheet : loadSet(set)) {
+      EXPECT_EQ(sheet.texture.width, int(sheet.record.textureWidth)) << set << "/" << sheet.name;
+      EXPECT_EQ(sheet.texture.height, int(sheet.record.textureHeight)) << set << "/" << sheet.name;
+      const auto& frames = sheet.record.frames;
+      for (size_t i = 0; i < frames.size(); ++i)
+        for (size_t j = i + 1; j < frames.size(); ++j) {
+          const auto &a = frames[i], &b = frames[j];
+          bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                       b.y + b.height <= a.y;
+          EXPECT_TRUE(apart) << set << "/" << sheet.name << ": " << a.name << " overlaps " << b.name;
+        }
+    }
+  }
+}
+
+TEST(Sheets, MediumFramesAreTheHighFramesAtHalfSize) {
+  auto md = loadSet("md");
+  auto hd = loadSet("hd");
+  auto mdIndex = frameIndex(md), hdIndex = frameIndex(hd);
+  ASSERT_EQ(mdIndex.size(), hdIndex.size());
+  for (const auto& [name, sheets] : hdIndex) {
+    const auto* big = findFrame(hd, name);
+    const auto* small = findFrame(md, name);
+    ASSERT_NE(small, nullptr) << name;
+    EXPECT_EQ(mdIndex[name], sheets) << name << " is packed differently";
+    EXPECT_NEAR(small->sourceWidth, big->sourceWidth / 2, 0.5f) << name;
+    EXPECT_NEAR(small->sourceHeight, big->sourceHeight / 2, 0.5f) << name;
+  }
+}
+
+TEST(Sheets, NinePatchStretchStripsAreUniform) {
+  // Only the middle row and column stretch; any detail there smears.
+  struct Case {
+    const char* frame;
+    float capX, capY;  // cap insets as fractions of the frame
+  };
+  const Case cases[] = {{"blue_square.png", 0.33f, 0.33f}, {"yellow_border.png", 0.48f, 0.47f},
+                        {"task_panel.png", 1.0f / 3, 1.0f / 3}};
+  auto hd = loadSet("hd");
+  for (const auto& c : cases) {
+    const LoadedSheet* sheet = nullptr;
+    const auto* f = findFrame(hd, c.frame, &sheet);
+    ASSERT_NE(f, nullptr) << c.frame;
+    int x0 = int(f->x), y0 = int(f->y), w = int(f->width), h = int(f->height);
+    int left = int(w * c.capX + 0.5f), top = int(h * c.capY + 0.5f);
+    int maxDiff = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = left; x < w - left; ++x)
+        for (int ch = 0; ch < 4; ++ch)
+          maxDiff = std::max(maxDiff, std::abs(sheet->texture.at(x0 + x, y0 + y)[ch] -
+                                               sheet->texture.at(x0 + left, y0 + y)[ch]));
+    for (int x = 0; x < w; ++x)
+      for (int y = top; y < h - top; ++y)
+        for (int ch = 0; ch < 4; ++ch)
+          maxDiff = std::max(maxDiff, std::abs(sheet->texture.at(x0 + x, y0 + y)[ch] -
+                                               sheet->texture.at(x0 + x, y0 + top)[ch]));
+    EXPECT_LE(maxDiff, 4) << c.frame;
+  }
+}
+
+TEST(Pictures, BackgroundsAndSplashAreOpaqueWebpInBothSizes) {
+  std::vector<std::string> names = {"splash.webp"};
+  for (int i = 1; i <= 10; ++i) names.push_back("BG-" + std::to_string(i) + ".webp");
+  struct Size {
+    fs::path dir;
+    int width, height;
+  };
+  for (const auto& size : {Size{imagesDir(), 1536, 1640}, Size{imagesDir() / "md", 768, 820}}) {
+    for (const auto& name : names) {
+      auto file = readBytes(size.dir / name);
+      ASSERT_GT(file.size(), 12u) << size.dir / name;
+      EXPECT_EQ(std::string(file.begin() + 8, file.begin() + 12), "WEBP") << name;
+      std::string error;
+      auto image = platform::decodeImage(file, error);
+      ASSERT_TRUE(image) << name << ": " << error;
+      EXPECT_EQ(image->width, size.width) << name;
+      EXPECT_EQ(image->height, size.height) << name;
+      EXPECT_EQ(image->at(0, 0)[3], 255) << name;
+      EXPECT_EQ(image->at(size.width / 2, size.height / 2)[3], 255) << name;
+    }
+  }
+}
+
+TEST(Pictures, EdgesMeltIntoTheNavyBackdrop) {
+  // Top and bottom rows of every background, and the whole rim of the splash.
+  auto nearNavy = [](const uint8_t* p) { return p[0] <= 12 && p[1] <= 22 && p[2] >= 25 && p[2] <= 50; };
+  std::vector<std::string> names = {"splash.webp"};
+  for (int i = 1; i <= 10; ++i) names.push_back("BG-" + std::to_string(i) + ".webp");
+  for (const auto& name : names) {
+    std::string error;
+    auto image = platform::decodeImage(readBytes(imagesDir() / name), error);
+    ASSERT_TRUE(image) << name << ": " << error;
+    int misses = 0, total = 0;
+    for (int x = 0; x < image->width; x += 8) {
+      misses += !nearNavy(image->at(x, 0)) + !nearNavy(image->at(x, image->height - 1));
+      total += 2;
+    }
+    if (name == "splash.webp")
+      for (int y = 0; y < image->height; y += 8) {
+        misses += !nearNavy(image->at(0, y)) + !nearNavy(image->at(image->width - 1, y));
+        total += 2;
+      }
+    EXPECT_LE(misses, total / 50) << name;
+  }
+}
