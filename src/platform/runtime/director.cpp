@@ -22,11 +22,22 @@ Director::Director()
 void Director::runWithScene(Scene* scene) { replaceScene(scene); }
 
 void Director::replaceScene(Scene* scene) {
-  if (!scene || scene == running_scene_) return;
+  if (!scene) return;
+  if (switching_) {
+    // Asked from a hook of the switch under way: finish that one first.
+    pending_scene_ = scene;
+    return;
+  }
+  if (scene == running_scene_) return;
   switchTo(scene);
+  while (pending_scene_) {
+    RefPtr<Scene> next = std::move(pending_scene_);
+    if (next.get() != running_scene_) switchTo(next.get());
+  }
 }
 
 void Director::switchTo(Scene* scene) {
+  switching_ = true;
   Scene* old = running_scene_;
   if (scene) scene->retain();
   running_scene_ = scene;
@@ -40,6 +51,7 @@ void Director::switchTo(Scene* scene) {
     scene->onEnter();
     scene->onBecameRunningScene();
   }
+  switching_ = false;
 }
 
 void Director::setAnimationInterval(float seconds) {
@@ -86,6 +98,7 @@ void Director::runMainThreadTasks() {
 }
 
 void Director::reset() {
+  pending_scene_.reset();
   switchTo(nullptr);
   AutoreleasePool::current().clear();
   action_manager_->removeAllActions();

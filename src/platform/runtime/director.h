@@ -9,7 +9,8 @@
 //
 // runWithScene/replaceScene switch at once, without a transition: the old
 // scene gets onStopRunningScene, onExit and cleanup and is released after
-// the frame; the new one gets onEnter, then onBecameRunningScene.
+// the frame; the new one gets onEnter, then onBecameRunningScene. A switch
+// asked for from one of those hooks follows once the current one is done.
 //
 // end() asks the program to stop (isEnded()); the loop then calls reset(),
 // which takes the running scene down the same way and leaves the director
@@ -18,6 +19,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/base/ref_ptr.h"
 #include "platform/base/size.h"
 #include "platform/base/vec2.h"
 
@@ -79,6 +81,8 @@ class Director {
   void draw();
 
   Scene* running_scene_ = nullptr;
+  RefPtr<Scene> pending_scene_;  // asked for while switching
+  bool switching_ = false;
   Scheduler* scheduler_;
   ActionManager* action_manager_;
   EventDispatcher* event_dispatcher_;

@@ -311,25 +311,30 @@ void Node::reorderChild(Node* child, int localZOrder) {
 
 // --- life -------------------------------------------------------------------
 
+void Node::forEachChild(void (Node::*hook)()) {
+  // A hook may remove or destroy siblings; hold them, and skip the ones gone.
+  std::vector<Node*> children(getChildren());
+  for (Node* child : children) child->retain();
+  for (Node* child : children)
+    if (child->parent_ == this) (child->*hook)();
+  for (Node* child : children) child->release();
+}
+
 void Node::onEnter() {
   running_ = true;
   resume();
-  for (Node* child : std::vector<Node*>(children_)) child->onEnter();
+  forEachChild(&Node::onEnter);
 }
 
 void Node::onExit() {
   pause();
   running_ = false;
-  for (Node* child : std::vector<Node*>(children_)) child->onExit();
+  forEachChild(&Node::onExit);
 }
 
-void Node::onBecameRunningScene() {
-  for (Node* child : std::vector<Node*>(getChildren())) child->onBecameRunningScene();
-}
+void Node::onBecameRunningScene() { forEachChild(&Node::onBecameRunningScene); }
 
-void Node::onStopRunningScene() {
-  for (Node* child : std::vector<Node*>(getChildren())) child->onStopRunningScene();
-}
+void Node::onStopRunningScene() { forEachChild(&Node::onStopRunningScene); }
 
 void Node::cleanup() {
   stopAllActions();
@@ -338,7 +343,7 @@ void Node::cleanup() {
     Director::getInstance()->getEventDispatcher()->removeEventListenersForNode(this);
     has_event_listeners_ = false;
   }
-  for (Node* child : std::vector<Node*>(children_)) child->cleanup();
+  forEachChild(&Node::cleanup);
 }
 
 void Node::pause() {

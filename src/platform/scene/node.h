@@ -201,6 +201,7 @@ class Node : public Ref {
  private:
   friend class EventDispatcher;  // stamps the drawing order while dispatching
 
+  void forEachChild(void (Node::*hook)());
   void insertChild(Node* child, int localZOrder);
   void detachChild(Node* child, bool cleanup);
   void sortChildren() const;

@@ -119,6 +119,30 @@ TEST_F(NodeTree, SceneSwitchRunsTheHooksOnTheWholeTreeInOrder) {
   director()->reset();  // the nodes log into this test's vector
 }
 
+TEST_F(NodeTree, SwitchAskedForFromASwitchHookFollowsIt) {
+  std::vector<std::string> log;
+  Scene* next = Scene::create();
+  next->addChild(LoggingNode::create(&log, "next"));
+  struct Redirecting : Scene {
+    Scene* to = nullptr;
+    void onBecameRunningScene() override {
+      Scene::onBecameRunningScene();
+      Director::getInstance()->replaceScene(to);
+    }
+  };
+  auto* redirecting = new Redirecting();
+  redirecting->init();
+  redirecting->autorelease();
+  redirecting->to = next;
+  redirecting->addChild(LoggingNode::create(&log, "first"));
+
+  director()->replaceScene(redirecting);
+  EXPECT_EQ(director()->getRunningScene(), next);
+  EXPECT_EQ(log, (std::vector<std::string>{"first enter", "first running", "first stopping", "first exit",
+                                           "next enter", "next running"}));
+  director()->reset();
+}
+
 TEST_F(NodeTree, OldSceneSurvivesTheFrameItWasReplacedIn) {
   AutoreleasePool::current().clear();
   Scene* old = director()->getRunningScene();
