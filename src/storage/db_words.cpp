@@ -9,7 +9,7 @@ const char* kOpenWords = "SELECT _id, difficulty FROM word WHERE ( passed is nul
 
 void read_ids(SqlDatabase& db, DB::WordIds& ids) {
   ids.clear();
-  for (SqlStatement rows = db.sqlQuery("%s", kOpenWords); !rows.eof(); rows.nextRow()) {
+  for (SqlStatement rows = run_bound(db, kOpenWords); !rows.eof(); rows.nextRow()) {
     const auto& row = rows.currentRow();
     ids.emplace_back(row.getIntField("_id", 0), row.getIntField("difficulty", 0));
   }
@@ -18,7 +18,7 @@ void read_ids(SqlDatabase& db, DB::WordIds& ids) {
 std::u32string wide_or_empty(const std::string& utf8) { return utf8_to_wide(utf8).value_or(std::u32string()); }
 
 int count_of(SqlDatabase& db, const char* sql) {
-  SqlStatement count = db.sqlQuery("%s", sql);
+  SqlStatement count = run_bound(db, sql);
   return count.eof() ? 0 : count.currentRow().getIntField("words_num", 0);
 }
 
