@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/autorelease_pool.h"
 #include "platform/io/test_files.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
@@ -33,9 +34,16 @@ platform::Vec2 centreOf(const Label& label, size_t index) {
   return letter ? letter->getPosition() : platform::Vec2(-1, -1);
 }
 
+// Labels, letters and frames are handed out autoreleased; no frame drains
+// them here, so each test does.
+class LabelTest : public ::testing::Test {
+ protected:
+  void TearDown() override { platform::AutoreleasePool::current().clear(); }
+};
+
 }  // namespace
 
-TEST(Label, BitmapLabelIsAsLargeAsItsTextWithOneSpritePerLetter) {
+TEST_F(LabelTest, BitmapLabelIsAsLargeAsItsTextWithOneSpritePerLetter) {
   Held label(Label::createWithBMFont(kTiny, "AB A"));
   ASSERT_TRUE(label.label);
   EXPECT_EQ(label->getContentSize(), platform::Size(20, 10));
@@ -48,7 +56,7 @@ TEST(Label, BitmapLabelIsAsLargeAsItsTextWithOneSpritePerLetter) {
   EXPECT_EQ(label->getLetter(1)->getContentSize(), platform::Size(5, 8));
 }
 
-TEST(Label, WrapsAndAlignsWhenGivenAWidth) {
+TEST_F(LabelTest, WrapsAndAlignsWhenGivenAWidth) {
   Held label(Label::createWithBMFont(kTiny, "AB AB", TextAlignment::Center));
   ASSERT_TRUE(label.label);
   label->setDimensions(15, 0);
@@ -63,7 +71,7 @@ TEST(Label, WrapsAndAlignsWhenGivenAWidth) {
   EXPECT_EQ(label->getContentSize(), platform::Size(15, 10));
 }
 
-TEST(Label, LettersCanBeRecolouredAndScaledOneByOne) {
+TEST_F(LabelTest, LettersCanBeRecolouredAndScaledOneByOne) {
   Held label(Label::createWithBMFont(kTiny, "ЖЁё"));
   ASSERT_TRUE(label.label);
   ASSERT_EQ(label->getStringLength(), 3u);
@@ -80,7 +88,7 @@ TEST(Label, LettersCanBeRecolouredAndScaledOneByOne) {
   EXPECT_EQ(label->getLetter(2)->getDisplayedOpacity(), 128);
 }
 
-TEST(Label, FontsThatCannotBeLoadedGiveNoLabel) {
+TEST_F(LabelTest, FontsThatCannotBeLoadedGiveNoLabel) {
   TempDir dir;
   std::string fnt = putFile(dir, "lost_page.fnt",
                             "common lineHeight=10 base=8 scaleW=64 scaleH=32 pages=1\n"
@@ -93,7 +101,7 @@ TEST(Label, FontsThatCannotBeLoadedGiveNoLabel) {
   EXPECT_GE(log.lines.size(), 3u);
 }
 
-TEST(Label, TrueTypeLabelLaysOutLikeABitmapOne) {
+TEST_F(LabelTest, TrueTypeLabelLaysOutLikeABitmapOne) {
   Held label(Label::createWithTTF("Hi\nЖ", kDejaVu, 20));
   ASSERT_TRUE(label.label);
   float line = label->getLineHeight();
@@ -111,7 +119,7 @@ TEST(Label, TrueTypeLabelLaysOutLikeABitmapOne) {
   EXPECT_FLOAT_EQ(label->getContentSize().width, 60);
 }
 
-TEST(Label, FixedHeightPlacesTheTextByVerticalAlignment) {
+TEST_F(LabelTest, FixedHeightPlacesTheTextByVerticalAlignment) {
   Held label(Label::createWithTTF("A", kDejaVu, 20, platform::Size(100, 300), TextAlignment::Left,
                                   platform::VerticalTextAlignment::Center));
   ASSERT_TRUE(label.label);
