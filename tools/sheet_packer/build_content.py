@@ -5,7 +5,8 @@
 
 Writes images/{md,hd}/<sheet>.plist + .ptex (protected textures), the backgrounds
 and the splash as WebP (images/ at full size, images/md at half), and contact
-sheets of both sets and of the backgrounds into SCREENSHOTS_DIR.
+sheets of both sets, of the backgrounds and of the design colours into
+SCREENSHOTS_DIR.
 """
 import json
 import os
@@ -18,6 +19,7 @@ from PIL import Image
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from contact import frame_sheet, picture_sheet  # noqa: E402
+from designs import design_sheet  # noqa: E402
 from packer import pack  # noqa: E402
 from plist import sheet_plist  # noqa: E402
 from rasterise import rasterise  # noqa: E402
@@ -117,6 +119,7 @@ def main():
     frame_sheet(shown["md"], 160, 11).save(os.path.join(shots_dir, "contact-md.png"))
     frame_sheet(shown["hd"], 256, 13).save(os.path.join(shots_dir, "contact-hd.png"))
     picture_sheet(pictures).save(os.path.join(shots_dir, "backgrounds.png"))
+    design_sheet(dict(shown["md"])).save(os.path.join(shots_dir, "designs-md.png"))
 
 
 if __name__ == "__main__":
