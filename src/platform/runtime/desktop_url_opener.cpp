@@ -6,6 +6,8 @@
 #include <cctype>
 #include <thread>
 
+#include "platform/base/log.h"
+
 extern char** environ;
 
 namespace platform {
@@ -28,11 +30,17 @@ bool DesktopUrlOpener::isAllowed(const std::string& url) {
 }
 
 bool DesktopUrlOpener::open(const std::string& url) {
-  if (!isAllowed(url)) return false;
+  if (!isAllowed(url)) {
+    log("url: refused a link that is not http, https or mailto");
+    return false;
+  }
   std::string program = "xdg-open";
   char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
   pid_t pid = 0;
-  if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+  if (int failed = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ)) {
+    log("url: cannot start xdg-open (error %d)", failed);
+    return false;
+  }
   // Reaped off the main thread: xdg-open may wait for the browser.
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
   return true;
