@@ -54,6 +54,32 @@ TEST_F(InstallTest, UpgradeCarriesPassedMarksById) {
   EXPECT_FALSE(platform::FileUtils::isRegularFile(installed("tmp_enwords.db")));
 }
 
+TEST_F(InstallTest, CallbackGetsTheNewCopyBesideTheInstalledFile) {
+  make_settings_db(shipped("settings.db"));
+  ASSERT_NE(open_store(), nullptr);
+  make_word_base(shipped("ruwords.db"), 4, kShippedWords);
+  for (int installed_version : {3, 4, 5}) {
+    make_word_base(installed("ruwords.db"), installed_version, {});
+    std::vector<std::string> calls;
+    store_->checkBaseFileAndCallUpdateCode(
+        shipped("ruwords.db"), 4, installed("ruwords.db"), installed("tmp_ruwords.db"),
+        [&](const std::string& fresh, int fresh_version, const std::string& old, int old_version) {
+          calls.push_back(fresh + " " + std::to_string(fresh_version) + " " + old + " " + std::to_string(old_version));
+          EXPECT_EQ(read_file(fresh), read_file(shipped("ruwords.db")));
+          EXPECT_EQ(query_column(old, "SELECT value FROM settings WHERE name = 'version'"),
+                    std::vector<std::string>({"3"}));
+        });
+    std::vector<std::string> expected;
+    if (installed_version < 4) {
+      expected.push_back(installed("tmp_ruwords.db") + " 4 " + installed("ruwords.db") + " 3");
+    }
+    EXPECT_EQ(calls, expected) << "installed version " << installed_version;
+    EXPECT_EQ(query_column(installed("ruwords.db"), "SELECT value FROM settings WHERE name = 'version'"),
+              std::vector<std::string>({std::to_string(std::max(installed_version, 4))}));
+    std::filesystem::remove(installed("ruwords.db"));
+  }
+}
+
 TEST_F(InstallTest, SameOrNewerInstalledBaseIsLeftAlone) {
   ship_all(kShippedWords, kShippedWords);
   for (int version : {DB::kEnWordsVersion, DB::kEnWordsVersion + 1}) {
