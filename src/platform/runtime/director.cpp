@@ -1,5 +1,7 @@
 #include "platform/runtime/director.h"
 
+#include <algorithm>
+
 #include "platform/base/affine_transform.h"
 #include "platform/base/autorelease_pool.h"
 #include "platform/events/event_dispatcher.h"
@@ -66,6 +68,7 @@ Vec2 Director::convertFrameToWorld(const Vec2& pixel) const {
 }
 
 void Director::step(float dt) {
+  dt = std::max(0.0f, dt);  // a clock that went backwards is no time at all
   action_manager_->beginFrame();
   scheduler_->update(dt);
   action_manager_->update(dt);
@@ -113,6 +116,8 @@ void Director::reset() {
   animation_interval_ = 1.0f / 60;
   animation_interval_changes_ = 0;
   ended_ = false;
+  animating_ = true;
+  display_stats_ = false;
   design_size_ = {540, 960};
   frame_size_ = {540, 960};
   total_frames_ = 0;

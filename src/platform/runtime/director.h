@@ -47,6 +47,15 @@ class Director {
   void end() { ended_ = true; }
   bool isEnded() const { return ended_; }
 
+  // The window's loop steps only while animating (the game stops it while
+  // in the background). step() itself always runs.
+  void stopAnimation() { animating_ = false; }
+  void startAnimation() { animating_ = true; }
+  bool isAnimating() const { return animating_; }
+  // There is no statistics overlay; the switch is kept for the game's set-up.
+  void setDisplayStats(bool shown) { display_stats_ = shown; }
+  bool isDisplayStats() const { return display_stats_; }
+
   // The design resolution: the size of the world in points. getWinSize and
   // getVisibleSize give the same; the visible origin is (0, 0).
   void setDesignResolutionSize(const Size& size) { design_size_ = size; }
@@ -90,6 +99,8 @@ class Director {
   float animation_interval_ = 1.0f / 60;
   int animation_interval_changes_ = 0;
   bool ended_ = false;
+  bool animating_ = true;
+  bool display_stats_ = false;
   Size design_size_{540, 960};
   Size frame_size_{540, 960};
   unsigned total_frames_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/actions/action.h"
+#include "platform/base/log.h"
 #include "platform/base/ref.h"
 
 namespace platform {
@@ -33,6 +34,10 @@ Scheduler::~Scheduler() = default;
 
 void Scheduler::schedule(Callback callback, Ref* target, const std::string& key, float interval,
                          unsigned repeat, float delay) {
+  if (!target || !callback) {
+    log("Scheduler: timer \"%s\" without a target or callback; ignored", key.c_str());
+    return;
+  }
   unschedule(key, target);
   auto timer = std::make_unique<Timer>(Timer{std::move(callback), target, key, std::max(0.0f, interval),
                                              std::max(0.0f, delay), repeat});
@@ -60,6 +65,10 @@ void Scheduler::removeTimer(Timer* timer) {
 }
 
 void Scheduler::scheduleUpdate(Callback callback, Ref* target, int priority) {
+  if (!target || !callback) {
+    log("Scheduler: update without a target or callback; ignored");
+    return;
+  }
   unscheduleUpdate(target);
   auto updater = std::make_unique<Updater>(Updater{std::move(callback), target, priority});
   updater->paused = paused_targets_.count(target) > 0;

@@ -146,6 +146,21 @@ TEST_F(Touches, ListenerRemovedByAnotherDuringDispatchIsSkipped) {
   EXPECT_EQ(calls, (std::vector<std::string>{"front began"}));
 }
 
+TEST_F(Touches, HandlerMayReplaceTheSceneItsNodeIsIn) {
+  Node* node = addNode();
+  TouchListener* listener = button("old", node);
+  listener->onTouchBegan = [&](Touch*) {
+    calls.push_back("old began");
+    director()->replaceScene(Scene::create());  // the old scene is cleaned up mid-dispatch
+    return true;
+  };
+  dispatcher()->injectTap({50, 50});
+  step(0.f);  // the old scene goes
+  dispatcher()->injectTap({50, 50});
+  EXPECT_EQ(calls, (std::vector<std::string>{"old began"}));
+  EXPECT_EQ(dispatcher()->getListenerCount(), 0u);
+}
+
 TEST_F(Touches, CancelGoesToTheClaimer) {
   button("only", addNode());
   dispatcher()->injectTouchBegan({5, 5}, 3);
