@@ -86,6 +86,10 @@ TEST_F(LabelTest, LettersCanBeRecolouredAndScaledOneByOne) {
 
   label->setOpacity(128);  // fades reach every letter
   EXPECT_EQ(label->getLetter(2)->getDisplayedOpacity(), 128);
+  label->setColor(Color3B(200, 0, 0));
+  label->setString("Ж");  // new letters take the label's look too
+  EXPECT_EQ(label->getLetter(0)->getDisplayedColor(), Color3B(200, 0, 0));
+  EXPECT_EQ(label->getLetter(0)->getDisplayedOpacity(), 128);
 }
 
 TEST_F(LabelTest, FontsThatCannotBeLoadedGiveNoLabel) {
