@@ -14,8 +14,8 @@ struct HttpResponse {
 
 using HttpCompletion = std::function<void(const HttpResponse&)>;
 
-// HTTP GET requests. The completion always runs exactly once, on the main
-// thread, never inside get() itself.
+// HTTP GET requests. The completion runs once, on the main thread, never
+// inside get() itself; a client destroyed first drops it.
 class HttpClient {
  public:
   virtual ~HttpClient() = default;
