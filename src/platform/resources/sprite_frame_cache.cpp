@@ -57,10 +57,11 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, std::string& error) {
     error = "texture " + sheet->textureFileName + " is smaller than the sheet says";
     return false;
   }
-  auto& names = sheets_[plist];
+  auto& added = sheets_[plist];
   for (const auto& record : sheet->frames) {
-    frames_[record.name] = frameOf(texture, record);
-    names.push_back(record.name);
+    SpriteFrame* frame = frameOf(texture, record);
+    frames_[record.name] = frame;
+    added.emplace_back(record.name, frame);
   }
   return true;
 }
@@ -68,7 +69,10 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, std::string& error) {
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
   auto sheet = sheets_.find(plist);
   if (sheet == sheets_.end()) return;
-  for (const auto& name : sheet->second) frames_.erase(name);
+  for (const auto& [name, frame] : sheet->second) {
+    auto found = frames_.find(name);
+    if (found != frames_.end() && found->second.get() == frame) frames_.erase(found);
+  }
   sheets_.erase(sheet);
 }
 

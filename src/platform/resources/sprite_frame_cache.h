@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/ref_ptr.h"
@@ -35,7 +36,9 @@ class SpriteFrameCache {
   bool loadSheet(const std::string& plist, std::string& error);
 
   std::map<std::string, RefPtr<SpriteFrame>> frames_;
-  std::map<std::string, std::vector<std::string>> sheets_;  // file name → its frame names
+  // File name → the frames it added; a name another sheet took over since is
+  // not the sheet's to remove.
+  std::map<std::string, std::vector<std::pair<std::string, SpriteFrame*>>> sheets_;
 };
 
 }  // namespace platform

@@ -29,7 +29,7 @@ Sprite* Sprite::createWithTexture(Texture* texture) {
 
 bool Sprite::init() {
   setAnchorPoint(Vec2(0.5f, 0.5f));
-  return true;
+  return Node::init();
 }
 
 bool Sprite::initWithFile(const std::string& imageFile) {

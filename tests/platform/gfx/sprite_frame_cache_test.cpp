@@ -51,6 +51,17 @@ TEST_F(SpriteFrameCacheTest, SheetLoadsFramesAndRemovesThem) {
   EXPECT_EQ(TextureCache::instance().count(), 0u);
 }
 
+TEST_F(SpriteFrameCacheTest, RemovingASheetKeepsFramesAnotherSheetTookOver) {
+  ASSERT_TRUE(cache.addSpriteFramesWithFile("tiles.plist"));
+  ASSERT_TRUE(cache.addSpriteFramesWithFile("second_sheet.plist"));
+  ASSERT_TRUE(cache.addSpriteFramesWithFile("tiles.plist"));  // already there: not read again
+  cache.removeSpriteFramesFromFile("tiles.plist");
+  SpriteFrame* red = cache.getSpriteFrameByName("red.png");
+  ASSERT_NE(red, nullptr);
+  EXPECT_EQ(red->getRect(), Rect(2, 2, 8, 8));
+  EXPECT_EQ(cache.frameCount(), 1u);
+}
+
 TEST_F(SpriteFrameCacheTest, TexturesInUseSurviveTheCleanUp) {
   ASSERT_TRUE(cache.addSpriteFramesWithFile("tiles.plist"));
   AutoreleasePool::current().clear();
