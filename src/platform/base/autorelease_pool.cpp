@@ -1,7 +1,5 @@
 #include "platform/base/autorelease_pool.h"
 
-#include <algorithm>
-
 #include "platform/base/ref.h"
 
 namespace platform {
@@ -20,10 +18,6 @@ void AutoreleasePool::clear() {
     batch.swap(objects_);
     for (Ref* object : batch) object->release();
   }
-}
-
-bool AutoreleasePool::contains(const Ref* object) const {
-  return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
 }
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 //
 // There is one pool; the director clears it once per frame, after drawing.
 // An object autoreleased twice is released twice. Main thread only.
-#include <cstddef>
 #include <vector>
 
 namespace platform {
@@ -17,8 +16,6 @@ class AutoreleasePool {
   void add(Ref* object);
   // Releases every object added so far, also those added while clearing.
   void clear();
-  bool contains(const Ref* object) const;
-  std::size_t size() const { return objects_.size(); }
 
  private:
   std::vector<Ref*> objects_;

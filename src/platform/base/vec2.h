@@ -22,9 +22,6 @@ struct Vec2 {
 
   float length() const { return std::hypot(x, y); }
   float distance(const Vec2& o) const { return (*this - o).length(); }
-  bool equalsWithin(const Vec2& o, float tolerance) const {
-    return std::fabs(x - o.x) <= tolerance && std::fabs(y - o.y) <= tolerance;
-  }
 
   static constexpr Vec2 zero() { return {0, 0}; }
 };

@@ -116,8 +116,6 @@ void Scheduler::unscheduleAll() {
 void Scheduler::pauseTarget(const Ref* target) { setPaused(target, true); }
 void Scheduler::resumeTarget(const Ref* target) { setPaused(target, false); }
 
-bool Scheduler::isTargetPaused(const Ref* target) const { return paused_targets_.count(target) > 0; }
-
 void Scheduler::setPaused(const Ref* target, bool paused) {
   if (paused) {
     if (!paused_targets_.insert(target).second) return;

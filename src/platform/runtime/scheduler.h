@@ -50,7 +50,6 @@ class Scheduler {
 
   void pauseTarget(const Ref* target);
   void resumeTarget(const Ref* target);
-  bool isTargetPaused(const Ref* target) const;
 
   // One frame of dt seconds.
   void update(float dt);

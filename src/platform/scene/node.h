@@ -196,7 +196,6 @@ class Node : public Ref {
  protected:
   // Runs whenever the displayed colour or opacity was recomputed.
   virtual void updateColor() {}
-  void markTransformDirty() { transform_dirty_ = true; }
 
  private:
   friend class EventDispatcher;  // stamps the drawing order while dispatching
