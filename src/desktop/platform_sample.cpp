@@ -3,7 +3,7 @@
 // Cyrillic labels, a sprite with a shader of its own — moving with actions
 // and answering clicks.
 //
-//   platform_sample [--assets DIR] [--size WxH] [--screenshot PATH]
+//   platform_sample [--assets DIR] [--size WxH] [--dpi N] [--screenshot PATH]
 //
 // --screenshot renders a second of frames offscreen, saves the last as PNG
 // and exits.
@@ -45,10 +45,11 @@ struct Options {
   std::string assets;
   int width = 540;
   int height = 960;
+  int dpi = 160;
   std::string screenshot;
 };
 
-const char* const kUsage = "usage: platform_sample [--assets DIR] [--size WxH] [--screenshot PATH]\n";
+const char* const kUsage = "usage: platform_sample [--assets DIR] [--size WxH] [--dpi N] [--screenshot PATH]\n";
 const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -60,6 +61,9 @@ bool parseOptions(int argc, char** argv, Options& options) {
       options.assets = value;
     } else if (arg == "--screenshot") {
       options.screenshot = value;
+    } else if (arg == "--dpi") {
+      options.dpi = std::atoi(value.c_str());
+      if (options.dpi < 50 || options.dpi > 1000) return false;
     } else if (arg == "--size") {
       if (std::sscanf(value.c_str(), "%dx%d", &options.width, &options.height) != 2 ||
           options.width < 64 || options.height < 64 || options.width > 8192 ||
@@ -245,7 +249,7 @@ int main(int argc, char** argv) {
   }
   bool offscreen = !options.screenshot.empty();
   std::string error;
-  auto window = Window::open({"Starloom platform sample", options.width, options.height, 160, offscreen}, error);
+  auto window = Window::open({"Starloom platform sample", options.width, options.height, options.dpi, offscreen}, error);
   if (!window) {
     std::fprintf(stderr, "platform_sample: no window: %s\n", error.c_str());
     return 1;

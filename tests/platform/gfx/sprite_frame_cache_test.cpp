@@ -132,6 +132,16 @@ TEST_F(SpriteFrameCacheTest, ProtectedSheetNeedsTheKey) {
   EXPECT_TRUE(cache.addSpriteFramesWithFile("protected.plist"));
   const Image& pixels = cache.getSpriteFrameByName("red.png")->getTexture()->image();
   EXPECT_EQ(pixels.at(1, 1)[0], 255);
+
+  // A cut archive is refused with the file named, even with the right key.
+  FileUtils::writeFile((dir / "cut.ptex").string(),
+                       std::string(archive->begin(), archive->begin() + 40));
+  {
+    test::LogCapture log;
+    EXPECT_EQ(TextureCache::instance().addImage("cut.ptex"), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("cut.ptex: not a texture archive"), std::string::npos);
+  }
   clearTextureKey();
   std::filesystem::remove_all(dir);
 }
