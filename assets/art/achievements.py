@@ -244,10 +244,14 @@ def five_no_hints(doc):
 
 @ach("volunteer", 23)
 def volunteer(doc):
-    skin = ALIEN
-    badge(doc, [body(doc, "M120,240 V150 C120,140 134,140 134,150 V120 C134,110 148,110 148,120 V114 "
-                          "C148,104 162,104 162,114 V124 C162,114 176,114 176,124 V190 C176,216 160,240 150,240 Z",
-                     skin, depth=(4, 4)),
-                body(doc, rrect(96, 62, 112, 74, 10), WHITE, depth=(4, 4)),
-                stroke("M98,66 L152,108 L206,66", (150, 160, 190), 5),
-                flat(circle(190, 120, 10), RIBBON)])
+    arm = "M126,262 C128,226 132,200 136,184 L170,184 C172,204 176,230 180,262 Z"
+    palm = "M118,190 C112,168 120,150 134,146 L176,146 C190,150 194,170 186,192 C178,206 128,206 118,190 Z"
+    fingers = [body(doc, rrect(x, 118, 16, 40, 8), ALIEN, depth=(2, 2), outline=3) for x in (122, 140, 158)]
+    badge(doc, [body(doc, arm, (40, 170, 210), depth=(4, 0)),
+                body(doc, rrect(88, 60, 124, 82, 10), WHITE, depth=(4, 4), edge=(90, 100, 140)),
+                stroke("M92,66 L150,110 L208,66", (150, 160, 190), 5),
+                flat(circle(188, 124, 10), RIBBON),
+                *fingers,
+                body(doc, palm, ALIEN, depth=(4, 4)),
+                body(doc, "M118,176 C100,170 98,150 110,146 C118,150 124,160 128,170 Z", ALIEN, depth=(2, 2),
+                     outline=3)])

@@ -241,7 +241,10 @@ def bg10(doc):
     dawn = doc.radial([(0, (120, 200, 255), 0.8), (0.3, DAWN, 0.55), (1, DAWN, 0)], W / 2, H + 500, 1200)
     sun = doc.radial([(0, (255, 250, 220), 1), (0.15, (255, 220, 140), 0.8), (1, (255, 160, 60), 0)],
                      W * 0.78, H - 250, 260)
+    horizon = doc.radial([(0, DAWN, 0), (0.9, DAWN, 0), (0.95, (150, 220, 255), 0.55), (1, DAWN, 0)],
+                         W / 2, H + 2300, 2560)
     doc.add(el("rect", x=0, y=0, width=W, height=H, fill=dawn),
+            el("rect", x=0, y=H - 400, width=W, height=400, fill=horizon),
             el("circle", cx=W * 0.78, cy=H - 250, r=260, fill=sun),
             stroke(f"M{W * 0.6:.1f},{H - 250} H{W * 0.96:.1f}", (255, 240, 200), 4, 0.7))
     embed(doc, planets.planet3, 60, 120, 0.9, 0.9)

@@ -44,8 +44,8 @@ def gift_nonstop(doc):
             "C30,220 120,220 160,160 Z")
     teal = (30, 190, 160)
     doc.add(stroke(loop, line_of(teal), 50), stroke(loop, teal, 40), stroke(loop, light(teal, 0.4), 10, 0.8),
-            body(doc, poly([(236, 88), (292, 112), (246, 148)]), teal, depth=(3, 3)),
-            body(doc, poly([(84, 232), (28, 208), (74, 172)]), teal, depth=(3, 3)))
+            body(doc, poly([(226, 90), (268, 115), (226, 140)]), light(teal, 0.2), depth=(2, 3)),
+            body(doc, poly([(94, 180), (52, 205), (94, 230)]), light(teal, 0.2), depth=(2, 3)))
 
 
 @frame("gift_autoerase.png", 320, 320, "main_4")

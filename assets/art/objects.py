@@ -138,32 +138,43 @@ def vk_btn(doc):
                  (226, 60, 80)))
 
 
+def pointing_hand(doc, colour, edge, tip, k, gloss=True):
+    """A fist with the index finger stretched to the left; tip is the fingertip point."""
+    tx, ty = tip
+
+    def P(x, y):
+        return f"{tx + x * k:.1f},{ty + y * k:.1f}"
+    finger = (f"M{P(0, 0)} C{P(0, -13)} {P(8, -17)} {P(20, -17)} L{P(86, -19)} L{P(90, 15)} L{P(20, 15)} "
+              f"C{P(8, 15)} {P(0, 12)} {P(0, 0)} Z")
+    fist = (f"M{P(74, -30)} C{P(100, -52)} {P(150, -48)} {P(156, -10)} C{P(162, 30)} {P(140, 48)} {P(108, 46)} "
+            f"C{P(84, 44)} {P(70, 30)} {P(72, 8)} Z")
+    thumb = (f"M{P(70, -24)} C{P(64, -40)} {P(84, -50)} {P(112, -44)} C{P(124, -40)} {P(122, -26)} {P(108, -24)} "
+             f"C{P(96, -22)} {P(84, -20)} {P(70, -24)} Z")
+    curls = stroke(f"M{P(90, 16)} C{P(104, 12)} {P(118, 14)} {P(128, 22)} M{P(94, 32)} C{P(106, 28)} {P(118, 30)} "
+                   f"{P(126, 38)}", edge, 3.5 * k)
+    return g([body(doc, fist, colour, depth=(6 * k, 6 * k), edge=edge,
+                   gloss=(tx + 118 * k, ty - 30 * k, 14 * k, 6 * k, -15) if gloss else None),
+              body(doc, finger, colour, depth=(0, 5 * k), edge=edge,
+                   gloss=(tx + 36 * k, ty - 8 * k, 16 * k, 4 * k, 0) if gloss else None),
+              body(doc, thumb, colour, depth=(3 * k, 3 * k), edge=edge),
+              curls,
+              flat(rrect(tx + 6 * k, ty - 9 * k, 14 * k, 16 * k, 6 * k), light(colour, 0.5), opacity=0.8)])
+
+
 @frame("green_finger.png", 168, 132, "main_1")
 def green_finger(doc):
+    # Fingertip on the left edge, 11 % of the height below the middle; reads upside down too.
     green = (60, 200, 60)
-    tip_y = 80
-    finger = (f"M6,{tip_y} C6,{tip_y - 12} 14,{tip_y - 16} 26,{tip_y - 16} H92 L92,{tip_y + 16} H26 "
-              f"C14,{tip_y + 16} 6,{tip_y + 12} 6,{tip_y} Z")
-    fist = rrect(80, 34, 80, 90, 30)
-    doc.add(body(doc, fist, green, depth=(6, 6), gloss=(106, 52, 12, 6, -20)),
-            body(doc, finger, green, depth=(0, 5), gloss=(36, tip_y - 8, 14, 4, 0)),
-            stroke("M96,74 C110,70 124,72 134,80 M98,96 C112,92 126,94 136,102", line_of(green), 3.5),
-            flat(rrect(14, tip_y - 10, 16, 20, 6), light(green, 0.45)))
+    doc.add(pointing_hand(doc, green, line_of(green), (4, 80), 1.0))
 
 
 @frame("hand.png", 216, 288, "main_1")
 def hand(doc):
+    # A white glove pointing up-left; the fingertip sits 7 % in and 13 % down.
     glove = (246, 248, 252)
     edge = (90, 96, 120)
-    finger = "M15,37 C10,26 18,16 30,20 C40,24 60,60 86,104 L62,124 C40,90 20,52 15,37 Z"
-    palm = "M58,112 C74,88 120,92 150,104 C184,120 200,166 190,206 C178,246 130,262 96,240 C70,222 52,160 58,112 Z"
-    cuff = rrect(120, 214, 90, 60, 20)
-    doc.add(body(doc, cuff, (220, 226, 236), depth=(4, 4), edge=edge, outline=4),
-            body(doc, palm, glove, depth=(8, 8), edge=edge, outline=4, gloss=(110, 128, 22, 10, -20)),
-            body(doc, finger, glove, depth=(4, 4), edge=edge, outline=4, gloss=(34, 40, 6, 12, -30)),
-            stroke("M96,132 C116,128 138,132 156,142 M100,160 C120,156 142,160 162,172 "
-                   "M104,188 C122,186 142,190 160,200", (150, 156, 176), 3.5),
-            stroke("M150,250 L196,222", (170, 176, 196), 3))
+    cuff = body(doc, rrect(180, -58, 54, 116, 20), (214, 220, 234), depth=(4, 4), edge=edge)
+    doc.add(g([cuff, pointing_hand(doc, glove, edge, (0, 0), 1.25)], transform="translate(16,37) rotate(52)"))
 
 
 def store_icon(doc, base, art):

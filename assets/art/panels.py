@@ -104,12 +104,12 @@ def letter_btn(doc):
 @frame("yellow_border.png", 160, 160, "main_5")
 def yellow_border(doc):
     # Glossy band of the message boxes; concentric so the strips stretch cleanly.
-    frame_d = rrect(22, 22, 116, 116, 30)
-    doc.add(stroke(frame_d, dark(ORANGE, 0.45), 44),
-            stroke(frame_d, dark(ORANGE, 0.1), 38),
-            stroke(frame_d, ORANGE, 30),
-            stroke(rrect(16, 16, 128, 128, 36), light(ORANGE, 0.45), 6, opacity=0.9),
-            stroke(rrect(30, 30, 100, 100, 22), dark(ORANGE, 0.3), 3))
+    band = rrect(24, 24, 112, 112, 28)
+    doc.add(stroke(band, dark(ORANGE, 0.45), 44),
+            stroke(band, dark(ORANGE, 0.12), 39),
+            stroke(band, ORANGE, 33),
+            stroke(rrect(14, 14, 132, 132, 38), light(ORANGE, 0.5), 7, opacity=0.85),
+            stroke(rrect(36, 36, 88, 88, 16), light(ORANGE, 0.2), 3, opacity=0.7))
 
 
 @frame("top_panel_small_circle.png", 208, 208, "main_0")

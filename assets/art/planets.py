@@ -141,6 +141,7 @@ def earth(doc):
                   for x0, x1, y in ((-0.7, -0.1, -0.05), (0.0, 0.6, -0.5), (-0.2, 0.5, 0.35), (-0.6, -0.2, 0.72))]
         return land + hills + poles + clouds
     c = 512
-    doc.add(glow(doc, c, c, 500, (110, 200, 255), 0.5),
-            stroke(circle(c, c, 392), (150, 225, 255), 18, opacity=0.5))
+    air = doc.radial([(0, (150, 225, 255), 0), (0.84, (150, 225, 255), 0), (0.87, (170, 232, 255), 0.75),
+                      (1, (110, 200, 255), 0)], c, c, 440)
+    doc.add(glow(doc, c, c, 500, (110, 200, 255), 0.4), el("circle", cx=c, cy=c, r=440, fill=air))
     planet(doc, 1024, 379, ocean, details)
