@@ -49,7 +49,8 @@ void Scheduler::schedule(Callback callback, Ref* target, const std::string& key,
 
 void Scheduler::unschedule(const std::string& key, const Ref* target) {
   auto it = timer_index_.find({target, key});
-  if (it != timer_index_.end()) removeTimer(it->second);
+  if (it == timer_index_.end()) return;
+  removeTimer(it->second);
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
@@ -61,7 +62,6 @@ void Scheduler::removeTimer(Timer* timer) {
   if (it != timer_index_.end() && it->second == timer) timer_index_.erase(it);
   timer->removed = true;
   has_removed_ = true;
-  if (!updating_) compact();
 }
 
 void Scheduler::scheduleUpdate(Callback callback, Ref* target, int priority) {
@@ -93,7 +93,6 @@ void Scheduler::unscheduleUpdate(const Ref* target) {
         updater->removed = true;
         has_removed_ = true;
       }
-  if (!updating_) compact();
 }
 
 void Scheduler::unscheduleAllForTarget(const Ref* target) {

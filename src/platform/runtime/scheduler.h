@@ -12,7 +12,8 @@
 // Order is deterministic: update callbacks by priority (lower first), then
 // in the order they were scheduled; then timers in the order they were
 // scheduled. Targets are retained while their callbacks run; a paused
-// target's callbacks are held. Main thread only.
+// target's callbacks are held. Cancelled entries are swept at the end of the
+// next update (or by unscheduleAll). Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
