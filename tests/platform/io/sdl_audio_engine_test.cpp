@@ -34,9 +34,29 @@ std::string silentWav() {
   return wav;
 }
 
+// Runs each case on a driver of its choosing (the dummy one unless it says
+// otherwise) and puts the caller's choice back.
+class SdlAudioEngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    had_driver_ = old != nullptr;
+    saved_driver_ = old ? old : "";
+    useDriver("dummy");
+  }
+  void TearDown() override {
+    if (had_driver_) setenv("SDL_AUDIODRIVER", saved_driver_.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+  }
+  static void useDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
+
+ private:
+  bool had_driver_ = false;
+  std::string saved_driver_;
+};
+
 }  // namespace
 
-TEST(SdlAudioEngine, PlaysOnTheDummyDevice) {
+TEST_F(SdlAudioEngineTest, PlaysOnTheDummyDevice) {
   TempDir dir;
   std::string wav = putFile(dir, "beep.wav", silentWav());
   SdlAudioEngine audio;
@@ -57,7 +77,7 @@ TEST(SdlAudioEngine, PlaysOnTheDummyDevice) {
   EXPECT_FALSE(audio.isMusicPlaying());
 }
 
-TEST(SdlAudioEngine, MissingOrBrokenFilesAreReportedOnceAndPlayNothing) {
+TEST_F(SdlAudioEngineTest, MissingOrBrokenFilesAreReportedOnceAndPlayNothing) {
   TempDir dir;
   std::string junk = putFile(dir, "junk.mp3", "not a sound");
   SdlAudioEngine audio;
@@ -69,10 +89,8 @@ TEST(SdlAudioEngine, MissingOrBrokenFilesAreReportedOnceAndPlayNothing) {
   EXPECT_EQ(log.lines.size(), 2u);
 }
 
-TEST(SdlAudioEngine, WithoutADeviceItLogsOnceAndStaysSilent) {
-  const char* old = std::getenv("SDL_AUDIODRIVER");
-  std::string saved = old ? old : "";
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+TEST_F(SdlAudioEngineTest, WithoutADeviceItLogsOnceAndStaysSilent) {
+  useDriver("no-such-driver");
   {
     LogCapture log;
     SdlAudioEngine audio;
@@ -86,5 +104,4 @@ TEST(SdlAudioEngine, WithoutADeviceItLogsOnceAndStaysSilent) {
     audio.stopAllEffects();
     EXPECT_EQ(log.lines.size(), 1u);
   }
-  if (old) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
 }
