@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,7 +28,7 @@ bool readNumbers(const char* text, float* out, int count) {
     }
     char* end = nullptr;
     float v = std::strtof(p, &end);
-    if (end == p || n == count) return false;
+    if (end == p || n == count || !std::isfinite(v)) return false;
     out[n++] = v;
     p = end;
   }
