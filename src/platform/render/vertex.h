@@ -1,4 +1,5 @@
-// The one vertex layout every program draws with.
+// The vertex layout the GL renderer uploads: a command's world-space
+// Vertex2D turned into clip space. Every program reads these attributes.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,8 @@
 // interval (which the game may change at any time), then the frame on
 // screen. While the window is minimised nothing is stepped or drawn.
 // run() returns once the director has ended; the director is then reset.
+// Launching the application (didFinishLaunching) is the program's business,
+// before run().
 #pragma once
 
 #include "platform/render/gl_renderer.h"
