@@ -19,6 +19,7 @@ struct Base {
   const char* lang;
   Language language;
   const char* version;
+  const char* demoWord;  // the tutorial's word, which the game shows outside the base
 };
 
 void PrintTo(const Base& base, std::ostream* out) { *out << base.lang; }
@@ -91,11 +92,13 @@ TEST_P(BuiltBase, EveryWordFitsThePadAndHasUsableAssociations) {
   }
   EXPECT_EQ(db_->rows("SELECT count(*) FROM definition WHERE word_id NOT IN (SELECT _id FROM word)")
                 .at(0).at(0), "0");
+  EXPECT_TRUE(db_->rows(std::string("SELECT _id FROM word WHERE word = '") + GetParam().demoWord +
+                        "'").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BuiltBase,
-                         ::testing::Values(Base{"en", Language::en, "2"},
-                                           Base{"ru", Language::ru, "4"}),
+                         ::testing::Values(Base{"en", Language::en, "2", "WATER"},
+                                           Base{"ru", Language::ru, "4", "БЕЛЫЙ"}),
                          [](const auto& info) { return std::string(info.param.lang); });
 
 }  // namespace
