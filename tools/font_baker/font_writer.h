@@ -11,7 +11,7 @@ struct BakedFont {
   int lineHeight = 0, base = 0;
   std::vector<RenderedGlyph> glyphs;
   std::vector<PackedRect> places;  // one per glyph
-  int pageSize = 0, pageCount = 0;
+  int pageWidth = 0, pageHeight = 0, pageCount = 0;
   struct Kerning {
     char32_t first, second;
     int amount;

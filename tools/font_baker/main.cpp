@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
   PagePacker packer;
   if (!packer.pack(sizes, kPadding, kMaxPage)) return fail("a letter is larger than a page");
   font.places = packer.places();
-  font.pageSize = packer.pageSize();
+  font.pageWidth = packer.pageWidth();
+  font.pageHeight = packer.pageHeight();
   font.pageCount = packer.pageCount();
   addKernings(faces, &font);
   if (!writeBakedFont(font, options.out, &error)) return fail(error);
