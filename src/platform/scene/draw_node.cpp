@@ -6,6 +6,7 @@
 
 #include "platform/base/create.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/sprite_quad.h"
 
 namespace platform {
 namespace {
@@ -27,13 +28,13 @@ Vec2 miter(const Vec2& n1, const Vec2& n2, float halfWidth) {
   return unit * (halfWidth / std::max(cosine, 0.25f));
 }
 
-Color4B premultiplied(const Color4F& c, const Color3B& tint, std::uint8_t opacity) {
-  float a = std::clamp(c.a, 0.0f, 1.0f) * opacity / 255;
-  auto channel = [a](float v, std::uint8_t t) {
-    return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * t * a));
-  };
-  return {channel(c.r, tint.r), channel(c.g, tint.g), channel(c.b, tint.b),
-          std::uint8_t(std::lround(a * 255))};
+// A shape's colour times the node's displayed colour and opacity.
+Color4B shapeColor(const Color4F& c, const Color3B& tint, std::uint8_t opacity) {
+  Color4B straight(c);
+  auto times = [](std::uint8_t a, std::uint8_t b) { return std::uint8_t((a * b + 127) / 255); };
+  return premultipliedColor({times(straight.r, tint.r), times(straight.g, tint.g),
+                             times(straight.b, tint.b)},
+                            times(straight.a, opacity));
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ void DrawNode::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     Vec2 world = nodeToWorld.apply(points_[i]);
     indices.push_back(std::uint16_t(vertices.size()));
     vertices.push_back({world.x, world.y, 0.5f, 0.5f,
-                        premultiplied(colors_[i], getDisplayedColor(), getDisplayedOpacity())});
+                        shapeColor(colors_[i], getDisplayedColor(), getDisplayedOpacity())});
   }
   submit();
 }
