@@ -7,6 +7,8 @@
 //   icon_.reset();                 // released
 #include <utility>
 
+#include "platform/base/ref.h"
+
 namespace platform {
 
 template <class T>

@@ -51,25 +51,31 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
-  auto it = std::find(listeners_.begin(), listeners_.end(), listener);
-  if (it == listeners_.end()) return;
-  listeners_.erase(it);
-  listener->node_ = nullptr;
-  forgetClaims(listener);
-  listener->release();
+  removeWhere([listener](const EventListener* l) { return l == listener; });
 }
 
 void EventDispatcher::removeEventListenersForNode(const Node* node) {
-  std::vector<EventListener*> doomed;
-  for (EventListener* listener : listeners_)
-    if (listener->node_ == node) doomed.push_back(listener);
-  for (EventListener* listener : doomed) removeEventListener(listener);
+  removeWhere([node](const EventListener* l) { return l->node_ == node; });
 }
 
 void EventDispatcher::removeAllEventListeners() {
-  std::vector<EventListener*> doomed(listeners_);
-  for (EventListener* listener : doomed) removeEventListener(listener);
+  removeWhere([](const EventListener*) { return true; });
   touches_.clear();
+}
+
+void EventDispatcher::removeWhere(const std::function<bool(const EventListener*)>& doomed) {
+  std::vector<EventListener*> removed;
+  std::erase_if(listeners_, [&](EventListener* listener) {
+    if (!doomed(listener)) return false;
+    removed.push_back(listener);
+    return true;
+  });
+  for (EventListener* listener : removed) {
+    listener->node_ = nullptr;
+    forgetClaims(listener);
+  }
+  // Last: a listener's destructor may release nodes that come back here.
+  for (EventListener* listener : removed) listener->release();
 }
 
 void EventDispatcher::forgetClaims(const EventListener* listener) {

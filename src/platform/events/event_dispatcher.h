@@ -11,6 +11,7 @@
 // locations are world points. injectTap is began and ended at one point.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -57,6 +58,7 @@ class EventDispatcher {
   std::vector<EventListener*> listenersInPriorityOrder(EventListener::Type type) const;
   void deliverToClaimers(int id, const Vec2* location, Phase phase);
   void deliverKey(KeyCode key, bool pressed);
+  void removeWhere(const std::function<bool(const EventListener*)>& doomed);
   void forgetClaims(const EventListener* listener);
 
   std::vector<EventListener*> listeners_;  // retained, in order of adding
