@@ -49,7 +49,8 @@ struct Options {
   std::string screenshot;
 };
 
-const char* const kUsage = "usage: platform_sample [--assets DIR] [--size WxH] [--dpi N] [--screenshot PATH]\n";
+const char* const kUsage =
+    "usage: platform_sample [--assets DIR] [--size WxH] [--dpi N] [--screenshot PATH]\n";
 const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -105,20 +106,26 @@ Sprite* place(Node* parent, Node* node, float fx, float fy) {
 void addShapes(Scene* scene) {
   const Size& s = scene->getContentSize();
   DrawNode* shapes = DrawNode::create();
-  const Vec2 diamond[4] = {{0.12f * s.width, 0.08f * s.height}, {0.22f * s.width, 0.14f * s.height},
-                           {0.12f * s.width, 0.20f * s.height}, {0.02f * s.width, 0.14f * s.height}};
+  const Vec2 diamond[4] = {{0.12f * s.width, 0.08f * s.height},
+                           {0.22f * s.width, 0.14f * s.height},
+                           {0.12f * s.width, 0.20f * s.height},
+                           {0.02f * s.width, 0.14f * s.height}};
   shapes->drawPolygon(diamond, 4, Color4F(0.0f, 0.83f, 0.94f, 1), 3, Color4F(1, 1, 1, 1));
   shapes->drawSegment(Vec2(0.3f * s.width, 0.1f * s.height), Vec2(0.7f * s.width, 0.18f * s.height),
                       6, Color4F(1.0f, 0.73f, 0.0f, 1));
-  shapes->drawSolidRect(Vec2(0.78f * s.width, 0.08f * s.height), Vec2(0.96f * s.width, 0.2f * s.height),
-                        Color4F(0.84f, 0.07f, 0.25f, 0.8f));
-  shapes->drawLine(Vec2(0, 0.24f * s.height), Vec2(s.width, 0.24f * s.height), Color4F(1, 1, 1, 0.5f));
+  shapes->drawSolidRect(Vec2(0.78f * s.width, 0.08f * s.height),
+                        Vec2(0.96f * s.width, 0.2f * s.height), Color4F(0.84f, 0.07f, 0.25f, 0.8f));
+  shapes->drawLine(Vec2(0, 0.24f * s.height), Vec2(s.width, 0.24f * s.height),
+                   Color4F(1, 1, 1, 0.5f));
   scene->addChild(shapes);
 }
 
-Label* addLabel(Node* parent, const std::string& text, float fx, float fy, float width, float points) {
+// Without the font the sample goes on without its labels (the log says why).
+Label* addLabel(Node* parent, const std::string& text, float fx, float fy, float width,
+                float points, const Color3B& color) {
   Label* label = Label::createWithTTF(text, kFont, points, Size(width, 0), TextAlignment::Center);
   if (!label) return nullptr;
+  label->setColor(color);
   label->setAnchorPoint(Vec2(0.5f, 0.5f));
   place(parent, label, fx, fy);
   return label;
@@ -133,20 +140,19 @@ void addPanel(Scene* scene) {
   panel->setColor(Color3B(187, 232, 255));
   place(scene, panel, 0.5f, 0.38f);
   float points = s.height / 52;
-  addLabel(panel, "Sprites, nine-patches, draw nodes and labels: the engine under the game.",
-           0.5f, 0.68f, 0.8f * panel->getContentSize().width, points)
-      ->setColor(Color3B(0, 9, 37));
-  addLabel(panel, "Звездолик: помогите пришельцам выучить наш язык!", 0.5f, 0.3f,
-           0.8f * panel->getContentSize().width, points)
-      ->setColor(Color3B(137, 3, 0));
+  float width = 0.8f * panel->getContentSize().width;
+  addLabel(panel, "Sprites, nine-patches, draw nodes and labels: the engine under the game.", 0.5f,
+           0.68f, width, points, Color3B(0, 9, 37));
+  addLabel(panel, "Звездолик: помогите пришельцам выучить наш язык!", 0.5f, 0.3f, width, points,
+           Color3B(137, 3, 0));
 }
 
 void animate(Sprite* star, Sprite* planet, Sprite* saucer, float width, float scale) {
   if (star) star->runAction(RepeatForever::create(RotateBy::create(4, 360)));
   if (planet) {
-    planet->runAction(RepeatForever::create(Sequence::create(
-        EaseOut::create(ScaleTo::create(1, scale * 1.15f), 2),
-        EaseIn::create(ScaleTo::create(1, scale), 2))));
+    planet->runAction(RepeatForever::create(
+        Sequence::create(EaseOut::create(ScaleTo::create(1, scale * 1.15f), 2),
+                         EaseIn::create(ScaleTo::create(1, scale), 2))));
   }
   if (saucer) {
     auto* across = MoveBy::create(2, Vec2(0.5f * width, 0));
@@ -160,30 +166,37 @@ Sprite* addHueDisc(Scene* scene, Label* counter) {
   Sprite* disc = Sprite::createWithSpriteFrameName("sample_orange.png");
   if (!disc) return nullptr;
   Program* program = ProgramCache::instance().find("sample_hue");
-  if (!program) program = ProgramCache::instance().add("sample_hue", Program::kStandardVertexShader, kHueShader);
+  if (!program)
+    program =
+        ProgramCache::instance().add("sample_hue", Program::kStandardVertexShader, kHueShader);
   ProgramState* state = ProgramState::create(program);
   disc->setProgramState(state);
   disc->setScale(scene->getContentSize().width / 300);
   place(scene, disc, 0.5f, 0.62f);
   auto angle = std::make_shared<float>(0.0f);
   auto taps = std::make_shared<int>(0);
-  disc->schedule([state, angle](float dt) {
-    *angle += dt;
-    state->setUniformFloat("u_angle", *angle);
-  }, "turn_hue");
+  disc->schedule(
+      [state, angle](float dt) {
+        *angle += dt;
+        state->setUniformFloat("u_angle", *angle);
+      },
+      "turn_hue");
   auto* listener = TouchListener::create();
   listener->setSwallowTouches(true);
   listener->onTouchBegan = [disc, angle, taps, counter](Touch* touch) {
-    if (!disc->getBoundingBox().containsPoint(disc->getParent()->convertToNodeSpace(touch->getLocation())))
+    if (!disc->getBoundingBox().containsPoint(
+            disc->getParent()->convertToNodeSpace(touch->getLocation())))
       return false;
     *angle += 1.0f;
     ++*taps;
     if (counter) counter->setString("Clicks: " + std::to_string(*taps));
     float scale = disc->getScale();
-    disc->runAction(Sequence::create(ScaleTo::create(0.1f, scale * 1.2f), ScaleTo::create(0.1f, scale)));
+    disc->runAction(
+        Sequence::create(ScaleTo::create(0.1f, scale * 1.2f), ScaleTo::create(0.1f, scale)));
     return true;
   };
-  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, disc);
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                        disc);
   return disc;
 }
 
@@ -192,7 +205,8 @@ void quitOnBackKey(Scene* scene) {
   keys->onKeyReleased = [](KeyCode key) {
     if (key == kKeyBack) Director::getInstance()->end();
   };
-  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, scene);
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys,
+                                                                                        scene);
 }
 
 Scene* buildScene() {
@@ -200,14 +214,17 @@ Scene* buildScene() {
   const Size& s = scene->getContentSize();
   float scale = s.width / 540;
   Sprite* star = place(scene, Sprite::createWithSpriteFrameName("sample_star.png"), 0.18f, 0.86f);
-  Sprite* planet = place(scene, Sprite::createWithSpriteFrameName("sample_planet.png"), 0.78f, 0.84f);
-  Sprite* saucer = place(scene, Sprite::createWithSpriteFrameName("sample_saucer.png"), 0.25f, 0.74f);
+  Sprite* planet =
+      place(scene, Sprite::createWithSpriteFrameName("sample_planet.png"), 0.78f, 0.84f);
+  Sprite* saucer =
+      place(scene, Sprite::createWithSpriteFrameName("sample_saucer.png"), 0.25f, 0.74f);
   for (Sprite* sprite : {star, planet, saucer}) {
     if (sprite) sprite->setScale(scale * 1.5f);
   }
   addShapes(scene);
   addPanel(scene);
-  Label* counter = addLabel(scene, "Click the disc", 0.5f, 0.52f, s.width, s.height / 36);
+  Label* counter =
+      addLabel(scene, "Click the disc", 0.5f, 0.52f, s.width, s.height / 36, Color3B::WHITE);
   addHueDisc(scene, counter);
   animate(star, planet, saucer, s.width, scale * 1.5f);
   quitOnBackKey(scene);
@@ -249,7 +266,8 @@ int main(int argc, char** argv) {
   }
   bool offscreen = !options.screenshot.empty();
   std::string error;
-  auto window = Window::open({"Starloom platform sample", options.width, options.height, options.dpi, offscreen}, error);
+  auto window = Window::open(
+      {"Starloom platform sample", options.width, options.height, options.dpi, offscreen}, error);
   if (!window) {
     std::fprintf(stderr, "platform_sample: no window: %s\n", error.c_str());
     return 1;

@@ -39,7 +39,8 @@ void SdlInput::handle(const SDL_Event& event) {
       dispatcher->injectTouchEnded(world(event.button.x, event.button.y));
       break;
     case SDL_KEYDOWN:
-      if (isBackKey(event.key.keysym.sym) && !event.key.repeat) dispatcher->injectKeyPressed(kKeyBack);
+      if (isBackKey(event.key.keysym.sym) && !event.key.repeat)
+        dispatcher->injectKeyPressed(kKeyBack);
       break;
     case SDL_KEYUP:
       if (isBackKey(event.key.keysym.sym)) dispatcher->injectKeyReleased(kKeyBack);
