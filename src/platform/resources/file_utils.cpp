@@ -7,6 +7,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/base/log.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -81,6 +83,7 @@ std::string FileUtils::writablePath() {
   std::string path = writable_override_.empty() ? defaultWritablePath() : writable_override_;
   std::error_code ec;
   fs::create_directories(path, ec);
+  if (ec) log("files: cannot make the writable folder %s (%s)", path.c_str(), ec.message().c_str());
   return path;
 }
 

@@ -37,7 +37,8 @@ class FileUtils {
   std::optional<std::vector<std::uint8_t>> readBytes(std::string_view name) const;
   std::optional<std::string> readString(std::string_view name) const;
 
-  // The writable folder, always ending in '/', created on first use:
+  // The writable folder, always ending in '/', created when missing (a
+  // failure is logged; writes there then fail):
   // $XDG_DATA_HOME/starloom or ~/.local/share/starloom unless overridden.
   std::string writablePath();
   void setWritablePath(std::string path);  // "" returns to the default

@@ -77,6 +77,13 @@ TEST_F(FileUtilsTest, WritableFolderIsCreatedOnDemandAndCanBeOverridden) {
   EXPECT_EQ(files().writablePath(), wanted + "/");
   EXPECT_TRUE(std::filesystem::is_directory(wanted));
 
+  putFile(dir_, "blocked", "a file, not a folder");
+  files().setWritablePath(dir_.file("blocked/save"));
+  LogCapture log;
+  EXPECT_EQ(files().writablePath(), dir_.file("blocked/save/"));
+  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_FALSE(FileUtils::writeFile(files().writablePath() + "settings.db", "x"));
+
   files().setWritablePath("");
   std::string saved = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
   setenv("XDG_DATA_HOME", dir_.file("xdg").c_str(), 1);
