@@ -56,7 +56,8 @@ void BM_FrameOfThousandNodes(benchmark::State& state) {
   director->reset();
 }
 
-BENCHMARK(BM_FrameOfThousandNodes)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+// scripts/bench runs it with repetitions and reports the median.
+BENCHMARK(BM_FrameOfThousandNodes)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
