@@ -1,5 +1,6 @@
 #include "wordbase/check_word_list.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -84,6 +85,8 @@ class ListChecker {
         readEntry(i + 1, *decoded[i]);
       }
     }
+    std::stable_sort(list_.issues.begin(), list_.issues.end(),
+                     [](const Issue& a, const Issue& b) { return a.line < b.line; });
     return std::move(list_);
   }
 
@@ -119,11 +122,15 @@ class ListChecker {
     }
     WordEntry entry;
     entry.line = static_cast<int>(line);
-    bool accepted = readId(line, fields[0], entry) & readDifficulty(line, fields[1], entry);
+    // Every check runs, so one pass reports all of a line's faults.
+    const bool idAccepted = readId(line, fields[0], entry);
+    const bool difficultyAccepted = readDifficulty(line, fields[1], entry);
     entry.word = fields[2];
     entry.associations = split(fields[3], U';');
-    accepted &= checkEntry(line, entry);
-    if (accepted) list_.entries.push_back(std::move(entry));
+    const bool contentAccepted = checkEntry(line, entry);
+    if (idAccepted && difficultyAccepted && contentAccepted) {
+      list_.entries.push_back(std::move(entry));
+    }
   }
 
   bool readId(size_t line, const std::u32string& field, WordEntry& entry) {
