@@ -1,0 +1,35 @@
+#pragma once
+// A full-screen layer the local plug-ins put over the running scene: a dark
+// backdrop, centred lines of text, and a touch listener that claims and
+// swallows every touch, so nothing below can be touched while it is up.
+// Taps (touch ended) and the back key go to the two handlers, when set.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/scene/node.h"
+
+namespace platform {
+class Label;
+}
+
+namespace plugins {
+
+class ModalLayer : public platform::Node {
+ public:
+  static constexpr const char* kFont = "opensans.fnt";
+  static constexpr int kZOrder = 100000;  // above anything a scene adds
+
+  // As large as the design resolution.
+  bool init() override;
+  // Adds the layer on top of the running scene; false without one.
+  bool coverRunningScene();
+  // A centred line at height `y` (a fraction of the layer); nullptr when
+  // the font cannot be loaded (the layer still works without text).
+  platform::Label* addLine(const std::string& text, float y, float scale = 1);
+
+  std::function<void()> onTap;
+  std::function<void()> onBack;
+};
+
+}  // namespace plugins

@@ -1,0 +1,26 @@
+#include "plugins/local/video_overlay.h"
+
+#include "platform/base/create.h"
+#include "platform/scene/label.h"
+
+namespace plugins {
+
+VideoOverlay* VideoOverlay::create(const std::string& unit, int seconds) {
+  return platform::createAndInit<VideoOverlay>(unit, seconds);
+}
+
+bool VideoOverlay::init(const std::string& unit, int seconds) {
+  if (!ModalLayer::init()) return false;
+  addLine("Rewarded video", 0.6f, 1.2f);
+  addLine(unit, 0.53f, 0.8f);
+  countdown_ = addLine(std::to_string(seconds), 0.4f, 2.0f);
+  return true;
+}
+
+void VideoOverlay::setSecondsLeft(int seconds) {
+  if (countdown_) countdown_->setString(std::to_string(seconds));
+}
+
+std::string VideoOverlay::countdownText() const { return countdown_ ? countdown_->getString() : std::string(); }
+
+}  // namespace plugins

@@ -1,0 +1,173 @@
+#include "services/services_manager.h"
+
+#include <rapidjson/document.h>
+
+#include "app/device_utils.h"
+#include "app/locales.h"
+#include "app/registry.h"
+#include "plugins/plugin_config.h"
+#include "services/achievements_state_text.h"
+#include "storage/db.h"
+#include "text/game_string_manager.h"
+
+ServicesManager::~ServicesManager() {
+  // A kit that outlives the manager must not call it any more.
+  plugins::GameServicesPlugin& services = plugin();
+  services.setListener(nullptr);
+}
+
+plugins::GameServicesPlugin& ServicesManager::plugin() { return plugins::PluginKit::current().gameServices(); }
+
+bool ServicesManager::base_init() {
+  DB* db = get_db_manager();
+  if (!db) return false;
+  plugin().setConsent(db->getPersonalADAllowedState());
+  name_index_.clear();
+  for (size_t value = 0; value < achievements_.size(); ++value) name_index_[achievements_[value].name] = value;
+  build_service_index();
+  load_local_list();
+  plugin().setListener(this);
+  plugin().init();
+  if (db->hasNeedSignInState() && db->getNeedSignInState(true) &&
+      (isInternetAvailable() || db->getGameServicesLoginState())) {
+    sign_in();
+  }
+  return true;
+}
+
+void ServicesManager::build_service_index() {
+  service_index_.clear();
+  GameStringManager* strings = get_string_manager();
+  if (!strings) return;
+  for (const plugins::NamedId& entry : plugins::parse_plugin_config(strings->get_plugin_config()).achievements) {
+    auto known = name_index_.find(entry.name);
+    if (known != name_index_.end()) service_index_[entry.id] = known->second;
+  }
+}
+
+void ServicesManager::load_local_list() {
+  std::vector<bool> flags(achievements_.size(), false);
+  read_achievements_state(get_db_manager()->getAchievementsState(), flags);
+  for (size_t value = 0; value < flags.size(); ++value) achievements_[value].unlocked = flags[value];
+}
+
+void ServicesManager::save_local_list() {
+  std::vector<bool> flags;
+  for (const achievement_record& record : achievements_) flags.push_back(record.unlocked);
+  if (DB* db = get_db_manager()) db->updateAchievementsState(format_achievements_state(flags).c_str());
+}
+
+const std::string& ServicesManager::current_leaderboard() const {
+  static const std::string none;
+  size_t index = ge_cur_locale == GE_LOCALE_EN ? 1 : 0;
+  return index < leaderboard_names_.size() ? leaderboard_names_[index] : none;
+}
+
+void ServicesManager::sign_in() {
+  if (!signed_in_) plugin().signIn();
+}
+
+void ServicesManager::sign_out() {
+  if (signed_in_) plugin().signOut();
+}
+
+void ServicesManager::show_leader_board() {
+  if (signed_in_) {
+    plugin().showLeaderboard(current_leaderboard());
+    return;
+  }
+  sign_in();
+  pending_leaderboard_ = true;
+}
+
+void ServicesManager::submit_score(int score) {
+  if (signed_in_) plugin().submitScore(current_leaderboard(), score);
+}
+
+void ServicesManager::show_achievements() {
+  if (signed_in_) {
+    plugin().showAchievements();
+    return;
+  }
+  sign_in();
+  pending_achievements_ = true;
+}
+
+void ServicesManager::unlock_achievement(size_t achievement) {
+  if (achievement >= achievements_.size() || achievements_[achievement].unlocked) return;
+  achievements_[achievement].unlocked = true;
+  if (signed_in_) {
+    plugin().unlockAchievement(achievements_[achievement].name);
+  } else {
+    DB* db = get_db_manager();
+    bool known_logged_in = db && db->getGameServicesLoginState();
+    if (!known_logged_in && on_unlock_) on_unlock_(achievement);
+  }
+  save_local_list();
+}
+
+bool ServicesManager::is_achievement_unlocked(size_t achievement) {
+  return achievement < achievements_.size() && achievements_[achievement].unlocked;
+}
+
+size_t ServicesManager::get_unlocked_achievements_count() {
+  size_t count = 0;
+  for (const achievement_record& record : achievements_) count += record.unlocked ? 1 : 0;
+  return count;
+}
+
+void ServicesManager::load_achievements() {
+  if (signed_in_) plugin().loadAchievements(false);
+}
+
+void ServicesManager::onConnectionStatusChanged(int status) {
+  signed_in_ = status == plugins::kStatusConnected;
+  DB* db = get_db_manager();
+  if (signed_in_) {
+    if (db) {
+      db->updateNeedSignInState(true);
+      db->updateGameServicesLoginState(true);
+    }
+    load_achievements();
+  } else if (db) {
+    if (!db->hasNeedSignInState()) db->updateNeedSignInState(false);
+    db->updateGameServicesLoginState(false);
+  }
+  if (!signed_in_) return;
+  if (pending_leaderboard_) {
+    pending_leaderboard_ = false;
+    show_leader_board();
+  } else if (pending_achievements_) {
+    pending_achievements_ = false;
+    show_achievements();
+  }
+}
+
+void ServicesManager::onScoreSubmitted(const std::string&, long) {}
+void ServicesManager::onIncrementalAchievementUnlocked(const std::string&) {}
+void ServicesManager::onIncrementalAchievementStep(const std::string&, double) {}
+void ServicesManager::onAchievementUnlocked(const std::string&, bool) {}
+
+void ServicesManager::onAchievementsLoaded(bool succeeded, const std::string& json) {
+  (void)succeeded;  // a failed load comes without a list, which is skipped below
+  rapidjson::Document document;
+  if (!json.empty() && !document.Parse(json.c_str(), json.size()).HasParseError() && document.IsArray()) {
+    for (const rapidjson::Value& entry : document.GetArray()) {
+      if (!entry.IsObject() || !entry.HasMember("id") || !entry["id"].IsString()) continue;
+      auto known = service_index_.find(entry["id"].GetString());
+      if (known == service_index_.end() || known->second >= achievements_.size()) continue;
+      bool unlocked_there = entry.HasMember("state") && entry["state"].IsNumber() && entry["state"].GetDouble() == 0;
+      merge_service_entry(known->second, unlocked_there);
+    }
+  }
+  if (on_load_) on_load_();
+}
+
+void ServicesManager::merge_service_entry(size_t achievement, bool unlocked_on_service) {
+  achievement_record& record = achievements_[achievement];
+  if (!record.unlocked) {
+    record.unlocked = unlocked_on_service;
+  } else if (!unlocked_on_service) {
+    plugin().unlockAchievement(record.name);
+  }
+}
