@@ -61,24 +61,26 @@ def ufo_pilot(doc):
 
 @frame("hint_alien.png", 448, 536, "main_3")
 def hint_alien(doc):
+    # The lowest 28 % hides below the screen edge in the settings, so the
+    # face, the wave and the bubble all sit in the upper part.
     edge = line_of(ALIEN)
-    bubble = ("M236,40 H410 Q436,40 436,66 V150 Q436,176 410,176 H320 L292,214 L296,176 H236 "
-              "Q210,176 210,150 V66 Q210,40 236,40 Z")
-    dots = [flat(circle(x, 108, 14), (60, 120, 170)) for x in (270, 323, 376)]
+    bubble = ("M300,30 H416 Q440,30 440,54 V150 Q440,174 416,174 H356 L326,206 L334,174 H300 "
+              "Q276,174 276,150 V54 Q276,30 300,30 Z")
+    dots = [flat(circle(x, 102, 13), (60, 120, 170)) for x in (316, 358, 400)]
     doc.add(
-        # body and suit
-        body(doc, "M90,536 C90,420 120,360 180,356 C240,360 270,420 270,536 Z", SUIT, depth=(12, 10),
-             gloss=(140, 400, 20, 10, -30)),
-        stroke("M180,370 V536", dark(SUIT, 0.3), 4),
-        body(doc, circle(180, 440, 20), (255, 200, 60), depth=(3, 3), outline=3),
-        # waving arm on the left
-        body(doc, "M110,392 C80,360 50,300 42,250 L76,238 C90,286 116,334 138,362 Z", ALIEN, depth=(4, 4)),
-        body(doc, circle(56, 226, 30), ALIEN, depth=(4, 4), gloss=(46, 214, 8, 5, -30)),
-        stroke("M30,196 Q22,184 26,170 M52,188 Q48,172 54,160 M78,194 Q82,180 92,172", edge, 5),
-        # arm holding the bubble
-        body(doc, "M246,392 C280,360 300,300 296,236 L262,236 C262,290 244,336 222,362 Z", ALIEN, depth=(4, 4)),
+        body(doc, rrect(174, 290, 40, 70, 16), ALIEN, depth=(4, 0)),
+        body(doc, "M104,536 C104,420 136,352 194,348 C252,352 284,420 284,536 Z", SUIT, depth=(12, 10),
+             gloss=(150, 392, 20, 10, -30)),
+        stroke("M194,362 V536", dark(SUIT, 0.3), 4),
+        body(doc, circle(194, 430, 20), (255, 200, 60), depth=(3, 3), outline=3),
+        # waving arm on the left, motion lines beside the hand
+        body(doc, "M128,392 C96,370 66,322 56,276 L90,264 C102,306 124,342 150,362 Z", ALIEN, depth=(4, 4)),
+        body(doc, circle(66, 250, 30), ALIEN, depth=(4, 4), gloss=(56, 238, 8, 5, -30)),
+        stroke("M22,230 Q14,212 22,196 M40,198 Q38,180 48,168", edge, 5),
+        # the other arm holds up the speech bubble
+        body(doc, "M262,392 C296,366 320,300 326,236 L358,240 C352,306 328,364 286,400 Z", ALIEN, depth=(4, 4)),
         body(doc, bubble, WHITE, depth=(6, 6), edge=(60, 90, 140), shadow=(214, 228, 246),
-             gloss=(250, 60, 18, 8, -10)),
+             gloss=(308, 50, 16, 7, -10)),
         *dots,
-        body(doc, circle(282, 228, 28), ALIEN, depth=(4, 4)),
-        alien_head(doc, 170, 240, 1.5))
+        body(doc, circle(340, 222, 28), ALIEN, depth=(4, 4), gloss=(332, 212, 7, 4, -30)),
+        alien_head(doc, 190, 226, 1.42))

@@ -82,7 +82,7 @@ def gift_unavailable(doc):
 
 @frame("gift_shildik.png", 128, 86, "main_4")
 def gift_shildik(doc):
-    plate = (40, 48, 78)
+    plate = (28, 32, 52)
     doc.add(body(doc, "M20,6 H118 Q124,6 124,12 V74 Q124,80 118,80 H20 L4,43 Z", plate, depth=(0, 4), rim=2),
             flat(circle(22, 43, 6), (120, 130, 170)))
 
@@ -92,7 +92,7 @@ def gift_crystall(doc):
     # The lower right stays free for the "100" label.
     cols = [GEM_LIGHT, WHITE, (230, 250, 255), (170, 240, 255), GEM_MID, GEM_VIOLET, GEM_MID, GEM_DEEP]
     doc.add(glow(doc, 80, 90, 90, (120, 200, 255), 0.35),
-            gem(cols, 0.3, 6, 76), gem(cols, 0.3, 72, 70), gem(cols, 0.42, 24, 4))
+            gem(cols, 0.26, 4, 96), gem(cols, 0.2, 118, 20), gem(cols, 0.36, 24, 4))
 
 
 @frame("gift_layout.png", 192, 192, "main_4")

@@ -1,7 +1,7 @@
 """Currency, big buttons, stars, pointers and the other-games icons."""
 from catalogue import frame
 from svg import el, g, circle, ellipse, rrect, poly, round_star, star
-from style import (GOLD, WHITE, ORANGE, AMBER, body, flat, stroke, spot, glow, dark, light, line_of, mix, label)
+from style import (GOLD, WHITE, ORANGE, AMBER, body, flat, stroke, spot, glow, dark, light, line_of, mix)
 
 GEM_LIGHT = (120, 230, 255)
 GEM_MID = (60, 160, 250)
@@ -184,9 +184,12 @@ def store_icon(doc, base, art):
 @frame("og_quorbel1.png", 360, 360, "main_6")
 def og_quorbel1(doc):
     tiles = []
-    for i, (x, y, ch) in enumerate(((70, 96, "Q"), (150, 80, "U"), (230, 100, "O"))):
+    marks = [lambda x, y: flat(circle(x, y, 16), (230, 90, 60)),
+             lambda x, y: flat(round_star(x, y, 22, 10), GOLD, stroke=(150, 90, 0), stroke_width=2),
+             lambda x, y: flat(poly([(x - 18, y + 14), (x, y - 18), (x + 18, y + 14)]), (60, 160, 220))]
+    for (x, y), mark in zip(((70, 96), (150, 80), (230, 100)), marks):
         tiles.append(body(doc, rrect(x, y, 70, 76, 16), (255, 240, 210), depth=(3, 5), outline=4))
-        tiles.append(label(x + 35, y + 58, ch, 50, color=(120, 60, 20), family="DejaVu Sans"))
+        tiles.append(mark(x + 35, y + 38))
     doc.add(store_icon(doc, (126, 70, 220), g(tiles + [
         body(doc, round_star(180, 250, 56, 26), GOLD, depth=(4, 4), gloss=(166, 232, 10, 6, -30))])))
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Builds the game's pictures from the SVG sources in assets/art.
 
-  build_content.py ART_DIR WORK_DIR ASSETS_DIR SCREENSHOTS_DIR PROTECT_TOOL K0 K1 K2 K3
+  build_content.py ART_DIR WORK_DIR ASSETS_DIR SCREENSHOTS_DIR
 
-Writes images/{md,hd}/<sheet>.plist + .ptex (protected textures), the backgrounds
+Writes images/{md,hd}/<sheet>.plist with the textures as WORK_DIR/<set>_<sheet>.png
+(the build then wraps each into a protected <sheet>.ptex beside its plist), the backgrounds
 and the splash as WebP (images/ at full size, images/md at half), and contact
 sheets of both sets, of the backgrounds and of the design colours into
 SCREENSHOTS_DIR.
@@ -56,13 +57,12 @@ def rasterise_all(manifest, svg_dir, png_dir):
     rasterise(jobs, WORKERS)
 
 
-def build_sheets(manifest, png_dir, work_dir, assets_dir, protect, key):
+def build_sheets(manifest, png_dir, work_dir, assets_dir):
     """Returns {set: [(frame name, image)]} for the contact sheets."""
     by_sheet = {}
     for item in manifest["frames"]:
         by_sheet.setdefault(item["sheet"], []).append(item)
     shown = {}
-    protect_jobs = []
     for set_name in SETS:
         out_dir = os.path.join(assets_dir, "images", set_name)
         os.makedirs(out_dir, exist_ok=True)
@@ -76,9 +76,6 @@ def build_sheets(manifest, png_dir, work_dir, assets_dir, protect, key):
             texture.save(texture_png, optimize=False, compress_level=6)
             with open(os.path.join(out_dir, sheet_name + ".plist"), "w", encoding="utf-8") as f:
                 f.write(sheet_plist(frames, sheet_name + ".ptex", texture.size))
-            protect_jobs.append([protect, texture_png, os.path.join(out_dir, sheet_name + ".ptex")] + key)
-    with ThreadPoolExecutor(max_workers=WORKERS) as pool:
-        list(pool.map(run, protect_jobs))
     return shown
 
 
@@ -103,17 +100,16 @@ def build_pictures(manifest, png_dir, assets_dir):
 
 
 def main():
-    art_dir, work_dir, assets_dir, shots_dir, protect = sys.argv[1:6]
-    key = sys.argv[6:10]
-    if len(key) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
+    art_dir, work_dir, assets_dir, shots_dir = sys.argv[1:5]
     svg_dir, png_dir = os.path.join(work_dir, "svg"), os.path.join(work_dir, "png")
     os.makedirs(work_dir, exist_ok=True)
     os.makedirs(shots_dir, exist_ok=True)
     try:
         manifest = make_svgs(art_dir, svg_dir)
         rasterise_all(manifest, svg_dir, png_dir)
-        shown = build_sheets(manifest, png_dir, work_dir, assets_dir, protect, key)
+        shown = build_sheets(manifest, png_dir, work_dir, assets_dir)
         pictures = build_pictures(manifest, png_dir, assets_dir)
     except RuntimeError as e:
         sys.exit(f"sheet_packer: {e}")

@@ -5,8 +5,6 @@ The recolouring is the game's hue shader: a rotation about the grey axis by
 """
 import math
 
-from PIL import Image
-
 from contact import grid
 
 DESIGNS = [("violet", 4.3, 0.8), ("pink", 5.6, 0.8), ("green", 1.8, 0.6), ("blue", 3.06, 0.7),
