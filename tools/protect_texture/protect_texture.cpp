@@ -38,8 +38,9 @@ bool writeFile(const char* path, const std::vector<uint8_t>& bytes) {
 
 int main(int argc, char** argv) {
   if (argc != 7) {
-    std::fprintf(stderr, "usage: protect_texture <in.png> <out.ptex> <k0> <k1> <k2> <k3>\n"
-                         "  key parts as 0x-prefixed hexadecimal\n");
+    std::fprintf(stderr,
+                 "usage: protect_texture <in.png> <out.ptex> <k0> <k1> <k2> <k3>\n"
+                 "  key parts as 0x-prefixed hexadecimal\n");
     return 2;
   }
   platform::TextureKey key{};

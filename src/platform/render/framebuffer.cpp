@@ -77,8 +77,8 @@ bool saveFrameAsPng(const std::string& path, int width, int height, std::string&
   std::error_code ec;
   auto folder = std::filesystem::path(path).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  if (!FileUtils::writeFile(path, std::string_view(reinterpret_cast<const char*>(png->data()),
-                                                   png->size()))) {
+  if (!FileUtils::writeFile(
+          path, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()))) {
     error = "cannot write " + path;
     return false;
   }

@@ -17,7 +17,7 @@ class Framebuffer {
   Framebuffer(const Framebuffer&) = delete;
   Framebuffer& operator=(const Framebuffer&) = delete;
 
-  void bind();           // later draws go here
+  void bind();               // later draws go here
   static void bindWindow();  // back to the window's own framebuffer
   int width() const { return width_; }
   int height() const { return height_; }

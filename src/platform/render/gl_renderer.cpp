@@ -25,8 +25,11 @@ void GlRenderer::setWindowSize(int width, int height) {
 }
 
 void GlRenderer::bindTarget() const {
-  if (target_) target_->bind();
-  else Framebuffer::bindWindow();
+  if (target_) {
+    target_->bind();
+  } else {
+    Framebuffer::bindWindow();
+  }
   glViewport(0, 0, targetWidth(), targetHeight());
 }
 
@@ -52,16 +55,16 @@ void GlRenderer::submit(const DrawCommand& command) {
     return;  // the texture is gone
   }
   key.state = command.programState;
-  key.program = key.state ? key.state->program()
-                          : ProgramCache::instance().fromHandle(command.program);
+  key.program =
+      key.state ? key.state->program() : ProgramCache::instance().fromHandle(command.program);
   // World points to clip space; the view spans (0,0)..view_size_.
   float sx = view_size_.width > 0 ? 2 / view_size_.width : 0;
   float sy = view_size_.height > 0 ? 2 / view_size_.height : 0;
   scratch_.resize(command.vertexCount);
   for (size_t i = 0; i < command.vertexCount; ++i) {
     const Vertex2D& in = command.vertices[i];
-    scratch_[i] = {in.x * sx - 1, in.y * sy - 1, in.u, in.v,
-                   in.color.r, in.color.g, in.color.b, in.color.a};
+    scratch_[i] = {in.x * sx - 1, in.y * sy - 1, in.u,       in.v,
+                   in.color.r,    in.color.g,    in.color.b, in.color.a};
   }
   batcher_.add(key, scratch_.data(), scratch_.size(), command.indices, command.indexCount);
 }

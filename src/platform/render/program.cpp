@@ -39,11 +39,9 @@ namespace {
 
 std::string infoLog(GLuint object, bool isProgram) {
   GLint length = 0;
-  if (isProgram) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
-  else glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+  (isProgram ? glGetProgramiv : glGetShaderiv)(object, GL_INFO_LOG_LENGTH, &length);
   std::vector<char> text(size_t(length > 0 ? length : 1), '\0');
-  if (isProgram) glGetProgramInfoLog(object, length, nullptr, text.data());
-  else glGetShaderInfoLog(object, length, nullptr, text.data());
+  (isProgram ? glGetProgramInfoLog : glGetShaderInfoLog)(object, length, nullptr, text.data());
   return text.data();
 }
 
@@ -91,8 +89,9 @@ bool Program::link() {
     glLinkProgram(program);
     GLint ok = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok) handle_ = program;
-    else {
+    if (ok) {
+      handle_ = program;
+    } else {
       link_error_ = "program does not link: " + infoLog(program, true);
       glDeleteProgram(program);
     }

@@ -1,10 +1,9 @@
 #include "platform/resources/sheet_plist.h"
 
-#include <pugixml.hpp>
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <pugixml.hpp>
 
 namespace platform {
 namespace {

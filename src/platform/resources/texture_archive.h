@@ -17,15 +17,13 @@ bool isTextureArchive(const std::vector<uint8_t>& file);
 
 // Wraps an image file (PNG or WebP bytes) into an archive.
 std::optional<std::vector<uint8_t>> encodeTextureArchive(const std::vector<uint8_t>& imageFile,
-                                                         const TextureKey& key,
-                                                         std::string& error);
+                                                         const TextureKey& key, std::string& error);
 
 // Opens an archive and returns the image file it holds. Errors:
 // "not a texture archive" (short file, bad magic or version),
 // "wrong texture key or damaged archive" (checksum after deciphering),
 // "damaged texture archive" (bad deflate stream).
 std::optional<std::vector<uint8_t>> decodeTextureArchive(const std::vector<uint8_t>& archive,
-                                                         const TextureKey& key,
-                                                         std::string& error);
+                                                         const TextureKey& key, std::string& error);
 
 }  // namespace platform

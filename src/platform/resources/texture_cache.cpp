@@ -52,8 +52,11 @@ Texture* TextureCache::find(const std::string& fullPath) const {
 
 void TextureCache::removeUnusedTextures() {
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second->referenceCount() == 1) it = textures_.erase(it);
-    else ++it;
+    if (it->second->referenceCount() == 1) {
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
   }
 }
 

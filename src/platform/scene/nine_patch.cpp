@@ -23,8 +23,8 @@ Axis splitAxis(float total, float cap, float middle, float length) {
 
 Rect effectiveCapInsets(const Size& frameSize, const Rect& capInsets) {
   bool fits = capInsets.origin.x >= 0 && capInsets.origin.y >= 0 && capInsets.size.width >= 0 &&
-              capInsets.size.height >= 0 &&
-              capInsets.getMaxX() <= frameSize.width && capInsets.getMaxY() <= frameSize.height;
+              capInsets.size.height >= 0 && capInsets.getMaxX() <= frameSize.width &&
+              capInsets.getMaxY() <= frameSize.height;
   if (capInsets == Rect::zero() || !fits) {
     return Rect(frameSize.width / 3, frameSize.height / 3, frameSize.width / 3,
                 frameSize.height / 3);

@@ -3,9 +3,9 @@
 #include "platform/base/create.h"
 #include "platform/base/log.h"
 #include "platform/render/program.h"
-#include "platform/scene/sprite_factory.h"
 #include "platform/resources/sprite_frame_cache.h"
 #include "platform/resources/texture_cache.h"
+#include "platform/scene/sprite_factory.h"
 
 namespace platform {
 
@@ -74,9 +74,7 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
   setSpriteFrame(SpriteFrameCache::instance().getSpriteFrameByName(frameName));
 }
 
-void Sprite::showAnimationFrame(Ref* frame) {
-  setSpriteFrame(dynamic_cast<SpriteFrame*>(frame));
-}
+void Sprite::showAnimationFrame(Ref* frame) { setSpriteFrame(dynamic_cast<SpriteFrame*>(frame)); }
 
 Rect Sprite::flippedTarget(const Rect& target) const {
   Rect out = target;
@@ -98,8 +96,7 @@ void Sprite::addQuads(QuadList& quads, const AffineTransform& nodeToWorld, Color
   float sy = original.height > 0 ? content.height / original.height : 1;
   target = Rect(target.origin.x * sx, target.origin.y * sy, target.size.width * sx,
                 target.size.height * sy);
-  quads.add(*frame_, Rect(Vec2::zero(), trimmed), flippedTarget(target), flip_, nodeToWorld,
-            color);
+  quads.add(*frame_, Rect(Vec2::zero(), trimmed), flippedTarget(target), flip_, nodeToWorld, color);
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
@@ -107,8 +104,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   QuadList quads;
   addQuads(quads, nodeToWorld, premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
   ProgramState* state = program_state_.get();
-  quads.submit(renderer, frame_->getTexture()->handle(),
-               state ? state->program()->handle() : 0, state);
+  quads.submit(renderer, frame_->getTexture()->handle(), state ? state->program()->handle() : 0,
+               state);
 }
 
 }  // namespace platform

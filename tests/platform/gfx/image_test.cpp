@@ -1,7 +1,8 @@
+#include "platform/resources/image.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/resources/file_utils.h"
-#include "platform/resources/image.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/scene/nine_patch.h"
+
+#include <gtest/gtest.h>
 
 namespace platform {
 namespace {

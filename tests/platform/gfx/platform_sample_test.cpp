@@ -27,9 +27,7 @@ TEST(PlatformSample, RendersItsSceneOffscreen) {
   ASSERT_TRUE(image) << error;
   ASSERT_EQ(image->width, 540);
   ASSERT_EQ(image->height, 960);
-  auto at = [&](float fx, float fyUp) {
-    return image->at(int(fx * 539), int((1 - fyUp) * 959));
-  };
+  auto at = [&](float fx, float fyUp) { return image->at(int(fx * 539), int((1 - fyUp) * 959)); };
   const uint8_t* backdrop = at(0.01f, 0.99f);
   EXPECT_EQ(backdrop[0], 0);
   EXPECT_EQ(backdrop[1], 9);

@@ -1,3 +1,5 @@
+#include "platform/sdl/sdl_input.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,7 +13,6 @@
 #include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
-#include "platform/sdl/sdl_input.h"
 
 namespace platform {
 namespace {

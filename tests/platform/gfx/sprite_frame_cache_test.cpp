@@ -1,3 +1,5 @@
+#include "platform/resources/sprite_frame_cache.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,13 +7,12 @@
 #include "platform/base/autorelease_pool.h"
 #include "platform/gfx/log_capture.h"
 #include "platform/resources/file_utils.h"
+#include "platform/resources/image.h"
+#include "platform/resources/texture_archive.h"
+#include "platform/resources/texture_cache.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/sprite.h"
-#include "platform/resources/image.h"
-#include "platform/resources/sprite_frame_cache.h"
-#include "platform/resources/texture_archive.h"
-#include "platform/resources/texture_cache.h"
 
 namespace platform {
 namespace {
@@ -158,8 +159,8 @@ TEST_F(SpriteFrameCacheTest, SpritesTakeTheFrameSizeAndAnimateThroughFrames) {
   EXPECT_EQ(Sprite::create("no_such_file.png"), nullptr);
   EXPECT_EQ(Sprite::create("tiles.png")->getContentSize(), Size(64, 64));
 
-  auto* animation = Animation::create({cache.getSpriteFrameByName("blue_rot.png"),
-                                       cache.getSpriteFrameByName("frame9.png")}, 0.5f);
+  auto* animation = Animation::create(
+      {cache.getSpriteFrameByName("blue_rot.png"), cache.getSpriteFrameByName("frame9.png")}, 0.5f);
   scene->addChild(sprite);
   sprite->runAction(Animate::create(animation));
   Director::getInstance()->step(0.1f);

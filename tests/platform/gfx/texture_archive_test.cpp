@@ -1,7 +1,8 @@
+#include "platform/resources/texture_archive.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/resources/image.h"
-#include "platform/resources/texture_archive.h"
 #include "platform/resources/texture_key.h"
 
 namespace platform {
@@ -13,8 +14,8 @@ std::vector<uint8_t> smallPng() {
   Image image;
   image.width = 3;
   image.height = 2;
-  image.pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,
-                  128, 64, 0, 128, 0, 0, 0, 0, 255, 255, 255, 255};
+  image.pixels = {255, 0,  0, 255, 0, 255, 0, 255, 0,   0,   255, 255,
+                  128, 64, 0, 128, 0, 0,   0, 0,   255, 255, 255, 255};
   std::string error;
   return *encodePng(image, error);
 }
