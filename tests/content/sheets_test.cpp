@@ -15,9 +15,14 @@
 #include <vector>
 
 #include "build_settings.h"
+#include "platform/base/autorelease_pool.h"
+#include "platform/resources/file_utils.h"
 #include "platform/resources/image.h"
 #include "platform/resources/sheet_plist.h"
+#include "platform/resources/sprite_frame_cache.h"
 #include "platform/resources/texture_archive.h"
+#include "platform/resources/texture_cache.h"
+#include "platform/resources/texture_key.h"
 
 namespace fs = std::filesystem;
 
@@ -133,6 +138,28 @@ TEST(Sheets, EveryNamedFrameIsInExactlyOneSheetOfEachSet) {
       EXPECT_EQ(it->second.size(), 1u) << set << ": " << name << " is in more than one sheet";
     }
   }
+}
+
+TEST(Sheets, TheEngineLoadsEverySheetThroughTheSearchPathsWithTheBuildKey) {
+  // The way the game starts: the set's folder first, the key set in four parts.
+  for (int part = 0; part < 4; ++part) platform::setTextureKeyPart(part, build_settings::texture_key[part]);
+  auto& files = platform::FileUtils::instance();
+  auto& cache = platform::SpriteFrameCache::instance();
+  for (const auto& set : kSets) {
+    files.setSearchPaths({(imagesDir() / set).string(), imagesDir().string()});
+    for (const auto& sheet : kSheets) EXPECT_TRUE(cache.addSpriteFramesWithFile(sheet + ".plist")) << set << "/" << sheet;
+    for (const auto& name : catalogueFrames()) {
+      auto* frame = cache.getSpriteFrameByName(name);
+      ASSERT_NE(frame, nullptr) << set << ": " << name;
+      EXPECT_GT(frame->getOriginalSize().width, 0) << name;
+    }
+    EXPECT_TRUE(files.exists("BG-1.webp")) << set;
+    cache.removeAll();
+    platform::TextureCache::instance().removeAllTextures();
+    platform::AutoreleasePool::current().clear();
+  }
+  files.setSearchPaths({});
+  platform::clearTextureKey();
 }
 
 TEST(Sheets, AchievementIconsLiveOnlyInTheAchievementSheets) {
