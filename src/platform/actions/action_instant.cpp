@@ -16,7 +16,9 @@ void ActionInstant::step(float dt) {
   update(1);
 }
 
-CallFunc* CallFunc::create(std::function<void()> function) { return createAndInit<CallFunc>(std::move(function)); }
+CallFunc* CallFunc::create(std::function<void()> function) {
+  return createAndInit<CallFunc>(std::move(function));
+}
 
 bool CallFunc::init(std::function<void()> function) {
   function_ = std::move(function);

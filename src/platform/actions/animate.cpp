@@ -8,7 +8,8 @@
 
 namespace platform {
 
-Animation* Animation::create(const std::vector<Ref*>& frames, float secondsPerFrame, unsigned loops) {
+Animation* Animation::create(const std::vector<Ref*>& frames, float secondsPerFrame,
+                             unsigned loops) {
   return createAndInit<Animation>(frames, secondsPerFrame, loops);
 }
 

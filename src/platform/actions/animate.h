@@ -23,7 +23,8 @@ class AnimationFrameTarget {
 class Animation : public Ref {
  public:
   // nullptr when there are no frames or one is nullptr.
-  static Animation* create(const std::vector<Ref*>& frames, float secondsPerFrame, unsigned loops = 1);
+  static Animation* create(const std::vector<Ref*>& frames, float secondsPerFrame,
+                           unsigned loops = 1);
   bool init(const std::vector<Ref*>& frames, float secondsPerFrame, unsigned loops);
 
   const std::vector<RefPtr<Ref>>& getFrames() const { return frames_; }

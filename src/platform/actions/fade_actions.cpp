@@ -7,7 +7,9 @@
 
 namespace platform {
 
-FadeTo* FadeTo::create(float seconds, std::uint8_t opacity) { return createAndInit<FadeTo>(seconds, opacity); }
+FadeTo* FadeTo::create(float seconds, std::uint8_t opacity) {
+  return createAndInit<FadeTo>(seconds, opacity);
+}
 
 bool FadeTo::init(float seconds, std::uint8_t opacity) {
   end_ = opacity;

@@ -5,7 +5,9 @@
 
 namespace platform {
 
-MoveBy* MoveBy::create(float seconds, const Vec2& delta) { return createAndInit<MoveBy>(seconds, delta); }
+MoveBy* MoveBy::create(float seconds, const Vec2& delta) {
+  return createAndInit<MoveBy>(seconds, delta);
+}
 
 bool MoveBy::init(float seconds, const Vec2& delta) {
   delta_ = delta;
@@ -21,7 +23,9 @@ void MoveBy::update(float t) {
   if (target_) target_->setPosition(start_ + delta_ * t);
 }
 
-MoveTo* MoveTo::create(float seconds, const Vec2& position) { return createAndInit<MoveTo>(seconds, position); }
+MoveTo* MoveTo::create(float seconds, const Vec2& position) {
+  return createAndInit<MoveTo>(seconds, position);
+}
 
 bool MoveTo::init(float seconds, const Vec2& position) {
   end_ = position;

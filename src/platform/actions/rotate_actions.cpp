@@ -7,7 +7,9 @@
 
 namespace platform {
 
-RotateTo* RotateTo::create(float seconds, float degrees) { return createAndInit<RotateTo>(seconds, degrees); }
+RotateTo* RotateTo::create(float seconds, float degrees) {
+  return createAndInit<RotateTo>(seconds, degrees);
+}
 
 bool RotateTo::init(float seconds, float degrees) {
   end_ = degrees;
@@ -27,7 +29,9 @@ void RotateTo::update(float t) {
   if (target_) target_->setRotation(start_ + delta_ * t);
 }
 
-RotateBy* RotateBy::create(float seconds, float degrees) { return createAndInit<RotateBy>(seconds, degrees); }
+RotateBy* RotateBy::create(float seconds, float degrees) {
+  return createAndInit<RotateBy>(seconds, degrees);
+}
 
 bool RotateBy::init(float seconds, float degrees) {
   delta_ = degrees;

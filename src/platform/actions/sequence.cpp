@@ -9,7 +9,8 @@ namespace platform {
 namespace {
 
 bool validParts(const std::vector<FiniteTimeAction*>& actions) {
-  return !actions.empty() && std::none_of(actions.begin(), actions.end(), [](auto* a) { return a == nullptr; });
+  return !actions.empty() &&
+         std::none_of(actions.begin(), actions.end(), [](auto* a) { return a == nullptr; });
 }
 
 }  // namespace

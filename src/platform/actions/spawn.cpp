@@ -7,7 +7,8 @@
 namespace platform {
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-  if (actions.empty() || std::find(actions.begin(), actions.end(), nullptr) != actions.end()) return nullptr;
+  if (actions.empty() || std::find(actions.begin(), actions.end(), nullptr) != actions.end())
+    return nullptr;
   return createAndInit<Spawn>(actions);
 }
 

@@ -20,7 +20,9 @@ struct AffineTransform {
 
   Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // Sizes are vectors: no translation.
-  Size apply(const Size& s) const { return {a * s.width + c * s.height, b * s.width + d * s.height}; }
+  Size apply(const Size& s) const {
+    return {a * s.width + c * s.height, b * s.width + d * s.height};
+  }
   Rect apply(const Rect& r) const;
 
   bool operator==(const AffineTransform&) const = default;

@@ -30,10 +30,13 @@ const Color4B Color4B::TRANSPARENT{0, 0, 0, 0};
 const Color4F Color4F::WHITE{1, 1, 1, 1};
 const Color4F Color4F::BLACK{0, 0, 0, 1};
 
-Color4B::Color4B(const Color4F& c) : r(toByte(c.r)), g(toByte(c.g)), b(toByte(c.b)), a(toByte(c.a)) {}
+Color4B::Color4B(const Color4F& c)
+    : r(toByte(c.r)), g(toByte(c.g)), b(toByte(c.b)), a(toByte(c.a)) {}
 
-Color4F::Color4F(const Color3B& c, float a_) : r(toFloat(c.r)), g(toFloat(c.g)), b(toFloat(c.b)), a(a_) {}
+Color4F::Color4F(const Color3B& c, float a_)
+    : r(toFloat(c.r)), g(toFloat(c.g)), b(toFloat(c.b)), a(a_) {}
 
-Color4F::Color4F(const Color4B& c) : r(toFloat(c.r)), g(toFloat(c.g)), b(toFloat(c.b)), a(toFloat(c.a)) {}
+Color4F::Color4F(const Color4B& c)
+    : r(toFloat(c.r)), g(toFloat(c.g)), b(toFloat(c.b)), a(toFloat(c.a)) {}
 
 }  // namespace platform

@@ -88,7 +88,8 @@ void EventDispatcher::forgetClaims(const EventListener* listener) {
   }
 }
 
-std::vector<EventListener*> EventDispatcher::listenersInPriorityOrder(EventListener::Type type) const {
+std::vector<EventListener*> EventDispatcher::listenersInPriorityOrder(
+    EventListener::Type type) const {
   std::vector<EventListener*> result;
   Scene* scene = Director::getInstance()->getRunningScene();
   if (!scene) return result;
@@ -105,7 +106,8 @@ std::vector<EventListener*> EventDispatcher::listenersInPriorityOrder(EventListe
     if (node->dispatch_walk_ == walk) ranked.emplace_back(node->dispatch_order_, listener);
   }
   // Front-most first; listeners of one node in the order they were added.
-  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& l, const auto& r) { return l.first > r.first; });
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& l, const auto& r) { return l.first > r.first; });
   for (auto& [rank, listener] : ranked) result.push_back(listener);
   return result;
 }
@@ -129,11 +131,17 @@ void EventDispatcher::injectTouchBegan(const Vec2& location, int id) {
   touches_.emplace(id, std::move(active));
 }
 
-void EventDispatcher::injectTouchMoved(const Vec2& location, int id) { deliverToClaimers(id, &location, Phase::Moved); }
+void EventDispatcher::injectTouchMoved(const Vec2& location, int id) {
+  deliverToClaimers(id, &location, Phase::Moved);
+}
 
-void EventDispatcher::injectTouchEnded(const Vec2& location, int id) { deliverToClaimers(id, &location, Phase::Ended); }
+void EventDispatcher::injectTouchEnded(const Vec2& location, int id) {
+  deliverToClaimers(id, &location, Phase::Ended);
+}
 
-void EventDispatcher::injectTouchCancelled(int id) { deliverToClaimers(id, nullptr, Phase::Cancelled); }
+void EventDispatcher::injectTouchCancelled(int id) {
+  deliverToClaimers(id, nullptr, Phase::Cancelled);
+}
 
 void EventDispatcher::injectTap(const Vec2& location, int id) {
   injectTouchBegan(location, id);

@@ -8,8 +8,8 @@
 namespace platform {
 
 struct ActionManager::Running {
-  Action* action;        // retained
-  std::uint64_t frame;   // the frame it was added in, 0 if between frames
+  Action* action;       // retained
+  std::uint64_t frame;  // the frame it was added in, 0 if between frames
   bool removed = false;
 };
 
@@ -66,7 +66,8 @@ void ActionManager::removeActionByTag(int tag, const Node* node) {
   Target* target = findTarget(node);
   if (!target) return;
   for (std::size_t i = 0; i < target->actions.size(); ++i)
-    if (target->actions[i].action->getTag() == tag && !target->actions[i].removed) return drop(*target, i);
+    if (target->actions[i].action->getTag() == tag && !target->actions[i].removed)
+      return drop(*target, i);
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* node) {
@@ -117,7 +118,8 @@ void ActionManager::update(float dt) {
   updating_ = true;
   for (std::size_t t = 0, targets = order_.size(); t < targets; ++t) {
     Target& target = *order_[t];
-    for (std::size_t i = 0, n = target.actions.size(); i < n && !target.paused && !target.removed; ++i) {
+    for (std::size_t i = 0, n = target.actions.size(); i < n && !target.paused && !target.removed;
+         ++i) {
       Running running = target.actions[i];
       if (running.removed || running.frame == frame_) continue;
       running.action->step(dt);

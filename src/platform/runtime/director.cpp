@@ -19,7 +19,9 @@ Director* Director::getInstance() {
 }
 
 Director::Director()
-    : scheduler_(new Scheduler()), action_manager_(new ActionManager()), event_dispatcher_(new EventDispatcher()) {}
+    : scheduler_(new Scheduler()),
+      action_manager_(new ActionManager()),
+      event_dispatcher_(new EventDispatcher()) {}
 
 void Director::runWithScene(Scene* scene) { replaceScene(scene); }
 

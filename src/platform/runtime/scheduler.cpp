@@ -39,8 +39,8 @@ void Scheduler::schedule(Callback callback, Ref* target, const std::string& key,
     return;
   }
   unschedule(key, target);
-  auto timer = std::make_unique<Timer>(Timer{std::move(callback), target, key, std::max(0.0f, interval),
-                                             std::max(0.0f, delay), repeat});
+  auto timer = std::make_unique<Timer>(Timer{
+      std::move(callback), target, key, std::max(0.0f, interval), std::max(0.0f, delay), repeat});
   timer->paused = paused_targets_.count(target) > 0;
   timer->waiting = timer->delay > 0;  // without a delay the first call comes after one interval
   timer_index_[{target, key}] = timer.get();
@@ -81,8 +81,9 @@ void Scheduler::scheduleUpdate(Callback callback, Ref* target, int priority) {
 
 void Scheduler::insertUpdater(std::unique_ptr<Updater> updater) {
   // Stable: after every updater of the same or a lower priority.
-  auto at = std::upper_bound(updaters_.begin(), updaters_.end(), updater->priority,
-                             [](int p, const std::unique_ptr<Updater>& u) { return p < u->priority; });
+  auto at =
+      std::upper_bound(updaters_.begin(), updaters_.end(), updater->priority,
+                       [](int p, const std::unique_ptr<Updater>& u) { return p < u->priority; });
   updaters_.insert(at, std::move(updater));
 }
 
@@ -98,7 +99,8 @@ void Scheduler::unscheduleUpdate(const Ref* target) {
 void Scheduler::unscheduleAllForTarget(const Ref* target) {
   auto first = timer_index_.lower_bound({target, std::string()});
   std::vector<Timer*> doomed;
-  for (auto it = first; it != timer_index_.end() && it->first.first == target; ++it) doomed.push_back(it->second);
+  for (auto it = first; it != timer_index_.end() && it->first.first == target; ++it)
+    doomed.push_back(it->second);
   for (Timer* timer : doomed) removeTimer(timer);
   unscheduleUpdate(target);
 }
@@ -122,7 +124,8 @@ void Scheduler::setPaused(const Ref* target, bool paused) {
     return;
   }
   auto first = timer_index_.lower_bound({target, std::string()});
-  for (auto it = first; it != timer_index_.end() && it->first.first == target; ++it) it->second->paused = paused;
+  for (auto it = first; it != timer_index_.end() && it->first.first == target; ++it)
+    it->second->paused = paused;
   for (auto* list : {&updaters_, &pending_updaters_})
     for (auto& updater : *list)
       if (updater->target == target) updater->paused = paused;

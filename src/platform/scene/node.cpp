@@ -34,7 +34,8 @@ Node::~Node() {
   }
   scheduler().unscheduleAllForTarget(this);
   scheduler().resumeTarget(this);  // forget the pause mark
-  if (has_event_listeners_) Director::getInstance()->getEventDispatcher()->removeEventListenersForNode(this);
+  if (has_event_listeners_)
+    Director::getInstance()->getEventDispatcher()->removeEventListenersForNode(this);
 }
 
 void Node::addChild(Node* child) {
@@ -188,7 +189,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
   AffineTransform toWorld = AffineTransform::concat(getNodeToParentTransform(), parentToWorld);
   sortChildren();
   std::size_t i = 0;
-  for (; i < children_.size() && children_[i]->local_z_order_ < 0; ++i) children_[i]->visit(renderer, toWorld);
+  for (; i < children_.size() && children_[i]->local_z_order_ < 0; ++i)
+    children_[i]->visit(renderer, toWorld);
   renderer.onVisit(*this);
   draw(renderer, toWorld);
   for (; i < children_.size(); ++i) children_[i]->visit(renderer, toWorld);
@@ -197,7 +199,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
 void Node::walkInDrawingOrder(const std::function<void(Node&)>& visitor) {
   sortChildren();
   std::size_t i = 0;
-  for (; i < children_.size() && children_[i]->local_z_order_ < 0; ++i) children_[i]->walkInDrawingOrder(visitor);
+  for (; i < children_.size() && children_[i]->local_z_order_ < 0; ++i)
+    children_[i]->walkInDrawingOrder(visitor);
   visitor(*this);
   for (; i < children_.size(); ++i) children_[i]->walkInDrawingOrder(visitor);
 }

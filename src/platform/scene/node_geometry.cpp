@@ -1,7 +1,7 @@
-#include "platform/scene/node.h"
-
 #include <cmath>
 #include <numbers>
+
+#include "platform/scene/node.h"
 
 namespace platform {
 
@@ -70,15 +70,20 @@ const AffineTransform& Node::getNodeToParentTransform() const {
   return transform_;
 }
 
-AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().inverted(); }
+AffineTransform Node::getParentToNodeTransform() const {
+  return getNodeToParentTransform().inverted();
+}
 
 AffineTransform Node::getNodeToWorldTransform() const {
   AffineTransform t = getNodeToParentTransform();
-  for (const Node* p = parent_; p; p = p->parent_) t = AffineTransform::concat(t, p->getNodeToParentTransform());
+  for (const Node* p = parent_; p; p = p->parent_)
+    t = AffineTransform::concat(t, p->getNodeToParentTransform());
   return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverted(); }
+AffineTransform Node::getWorldToNodeTransform() const {
+  return getNodeToWorldTransform().inverted();
+}
 
 Rect Node::getBoundingBox() const {
   return getNodeToParentTransform().apply(Rect(Vec2(), content_size_));

@@ -1,9 +1,8 @@
-#include "platform/scene/node.h"
-
 #include "platform/actions/action.h"
 #include "platform/runtime/action_manager.h"
 #include "platform/runtime/director.h"
 #include "platform/runtime/scheduler.h"
+#include "platform/scene/node.h"
 
 namespace platform {
 

@@ -42,8 +42,6 @@ class ElapsedProbe : public ActionInterval {
   float seen = -1;
 };
 
-
-
 class ActionsF : public DirectorTest {
  protected:
   void stepLogged(float dt, int frames) {
@@ -57,8 +55,9 @@ class ActionsF : public DirectorTest {
 
 TEST_F(ActionsF, SequenceOfWaitsAndCallsFiresEachCallInItsFrame) {
   Node* node = addNode();
-  node->runAction(Sequence::create(DelayTime::create(0.5f), log.call("a"), DelayTime::create(0), log.call("b"),
-                                   DelayTime::create(0.25f), log.call("c"), DelayTime::create(1), log.call("d")));
+  node->runAction(Sequence::create(DelayTime::create(0.5f), log.call("a"), DelayTime::create(0),
+                                   log.call("b"), DelayTime::create(0.25f), log.call("c"),
+                                   DelayTime::create(1), log.call("d")));
   stepLogged(0.25f, 3);
   EXPECT_EQ(log.calls, (std::vector<std::string>{"a@2", "b@2", "c@3"}));
   stepLogged(1, 1);  // one long frame finishes the rest
@@ -68,7 +67,8 @@ TEST_F(ActionsF, SequenceOfWaitsAndCallsFiresEachCallInItsFrame) {
 
 TEST_F(ActionsF, SequenceTimingHoldsAtSixtyFramesPerSecond) {
   Node* node = addNode();
-  node->runAction(Sequence::create(DelayTime::create(0.7f), log.call("a"), DelayTime::create(0.3f), log.call("b")));
+  node->runAction(Sequence::create(DelayTime::create(0.7f), log.call("a"), DelayTime::create(0.3f),
+                                   log.call("b")));
   stepLogged(1.0f / 60, 70);
   EXPECT_EQ(log.calls, (std::vector<std::string>{"a@42", "b@60"}));
 }
@@ -83,7 +83,8 @@ TEST_F(ActionsF, InstantOnlySequenceFiresOnTheFirstFrame) {
 
 TEST_F(ActionsF, BounceThenCallEndsAfterTwoFramesOfItsLength) {
   Node* node = addNode();
-  node->runAction(Sequence::create(ScaleTo::create(0.03f, 1.2f), ScaleTo::create(0.03f, 1), log.call("click")));
+  node->runAction(
+      Sequence::create(ScaleTo::create(0.03f, 1.2f), ScaleTo::create(0.03f, 1), log.call("click")));
   stepLogged(0.03f, 1);
   EXPECT_FLOAT_EQ(node->getScale(), 1.2f);
   EXPECT_TRUE(log.calls.empty());
@@ -94,7 +95,11 @@ TEST_F(ActionsF, BounceThenCallEndsAfterTwoFramesOfItsLength) {
 
 TEST_F(ActionsF, ActionStartedByATimerGetsNoTimeFromBeforeItStarted) {
   Node* node = addNode();
-  node->scheduleOnce([node](float) { node->runAction(MoveBy::create(1, {100, 0})); }, 0.25f, "start");
+  node->scheduleOnce(
+      [node](float) {
+        node->runAction(MoveBy::create(1, {100, 0}));
+      },
+      0.25f, "start");
   step(0.25f);
   EXPECT_FLOAT_EQ(node->getPositionX(), 0);
   step(0.25f);
@@ -114,7 +119,8 @@ TEST_F(ActionsF, ActionWaitsUntilItsNodeRuns) {
 TEST_F(ActionsF, RemoveSelfEndsTheSequenceSafely) {
   Node* node = addNode();
   AutoreleasePool::current().clear();  // the scene is the only owner
-  node->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), log.call("after")));
+  node->runAction(
+      Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), log.call("after")));
   stepLogged(0.1f, 2);
   EXPECT_EQ(scene()->getChildrenCount(), 0u);
   EXPECT_TRUE(log.calls.empty());  // cleanup stopped the rest
@@ -122,8 +128,9 @@ TEST_F(ActionsF, RemoveSelfEndsTheSequenceSafely) {
 
 TEST_F(ActionsF, SpawnRunsPartsTogetherAndEachEndsOnTime) {
   Node* node = addNode();
-  node->runAction(Spawn::create(MoveTo::create(1, {100, 200}), FadeOut::create(0.5f), RotateBy::create(1, 90),
-                                ScaleTo::create(0.5f, 2), log.call("now")));
+  node->runAction(Spawn::create(MoveTo::create(1, {100, 200}), FadeOut::create(0.5f),
+                                RotateBy::create(1, 90), ScaleTo::create(0.5f, 2),
+                                log.call("now")));
   stepLogged(0.25f, 1);
   EXPECT_EQ(node->getPosition(), Vec2(25, 50));
   EXPECT_EQ(node->getOpacity(), 128);
@@ -145,7 +152,8 @@ TEST_F(ActionsF, ReversesUndoFromWhereTheyStart) {
   node->setRotation(10);
   auto* grow = ScaleBy::create(0.5f, 2, 4);
   auto* turn = RotateBy::create(0.5f, 30);
-  node->runAction(Sequence::create(Spawn::create(grow, turn), Spawn::create(grow->reverse(), turn->reverse())));
+  node->runAction(
+      Sequence::create(Spawn::create(grow, turn), Spawn::create(grow->reverse(), turn->reverse())));
   step(0.5f);
   EXPECT_FLOAT_EQ(node->getScaleX(), 3);
   EXPECT_FLOAT_EQ(node->getScaleY(), 6);
@@ -174,15 +182,22 @@ TEST_F(ActionsF, EasingShapesTheProgress) {
     bool in;
     float rate, t, x;
   } cases[] = {
-      {true, 2, 0.5f, 25},  {true, 3, 0.5f, 12.5f}, {true, 2, 1, 100},   {false, 2, 0.25f, 50},
-      {false, 2, 0.5f, 100 * std::sqrt(0.5f)},       {false, 3, 0.125f, 50}, {true, 1, 0.3f, 30},
+      {true, 2, 0.5f, 25},
+      {true, 3, 0.5f, 12.5f},
+      {true, 2, 1, 100},
+      {false, 2, 0.25f, 50},
+      {false, 2, 0.5f, 100 * std::sqrt(0.5f)},
+      {false, 3, 0.125f, 50},
+      {true, 1, 0.3f, 30},
   };
   for (const auto& c : cases) {
     Node* node = addNode();
     auto* move = MoveBy::create(1, {100, 0});
-    node->runAction(c.in ? static_cast<Action*>(EaseIn::create(move, c.rate)) : EaseOut::create(move, c.rate));
+    node->runAction(c.in ? static_cast<Action*>(EaseIn::create(move, c.rate))
+                         : EaseOut::create(move, c.rate));
     step(c.t);
-    EXPECT_NEAR(node->getPositionX(), c.x, 1e-3) << (c.in ? "in " : "out ") << c.rate << " at " << c.t;
+    EXPECT_NEAR(node->getPositionX(), c.x, 1e-3)
+        << (c.in ? "in " : "out ") << c.rate << " at " << c.t;
   }
 }
 
@@ -219,7 +234,8 @@ TEST_F(ActionsF, RepeatsRestartAndCarryLeftoverTime) {
   node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.5f), log.call("r")), 3));
   node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.3f), log.call("f"))));
   stepLogged(0.25f, 8);
-  EXPECT_EQ(log.calls, (std::vector<std::string>{"r@2", "f@2", "f@3", "r@4", "f@4", "f@5", "r@6", "f@6", "f@8"}));
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"r@2", "f@2", "f@3", "r@4", "f@4", "f@5", "r@6",
+                                                 "f@6", "f@8"}));
   EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
 }
 

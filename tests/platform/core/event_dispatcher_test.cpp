@@ -1,10 +1,11 @@
+#include "platform/events/event_dispatcher.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "director_fixture.h"
-#include "platform/events/event_dispatcher.h"
 #include "platform/events/keyboard_listener.h"
 #include "platform/events/touch_listener.h"
 
@@ -82,8 +83,8 @@ TEST_F(Touches, SwallowingStopsTheTouchPassingThroughDoesNot) {
     if (swallow) {
       EXPECT_EQ(calls, (std::vector<std::string>{"front began", "front moved", "front ended 30"}));
     } else {
-      EXPECT_EQ(calls, (std::vector<std::string>{"front began", "back began", "front moved", "back moved",
-                                                 "front ended 30", "back ended 30"}));
+      EXPECT_EQ(calls, (std::vector<std::string>{"front began", "back began", "front moved",
+                                                 "back moved", "front ended 30", "back ended 30"}));
     }
     back->removeFromParent();
     front->removeFromParent();
@@ -104,7 +105,8 @@ TEST_F(Touches, UnclaimedTouchFallsThroughAndInvisibleNodesStillDecide) {
     return false;
   };
   dispatcher()->injectTap({50, 50});
-  EXPECT_EQ(calls, (std::vector<std::string>{"hidden began", "front began", "back began", "back ended 50"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"hidden began", "front began", "back began",
+                                             "back ended 50"}));
 }
 
 TEST_F(Touches, ListenerOfARemovedNodeIsNeverCalledAgain) {
@@ -112,7 +114,8 @@ TEST_F(Touches, ListenerOfARemovedNodeIsNeverCalledAgain) {
     const char* name;
     bool cleanup;
     bool destroy;
-  } cases[] = {{"removed with cleanup", true, false}, {"removed without cleanup", false, false},
+  } cases[] = {{"removed with cleanup", true, false},
+               {"removed without cleanup", false, false},
                {"destroyed", true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -12,8 +12,8 @@ TEST(Rect, ContainsPointCountsTheBorder) {
   struct Case {
     Vec2 p;
     bool inside;
-  } cases[] = {{{10, 20}, true}, {{40, 60}, true}, {{25, 40}, true}, {{9.9f, 30}, false},
-               {{25, 60.1f}, false}, {{41, 21}, false}};
+  } cases[] = {{{10, 20}, true},    {{40, 60}, true},     {{25, 40}, true},
+               {{9.9f, 30}, false}, {{25, 60.1f}, false}, {{41, 21}, false}};
   for (const auto& c : cases) EXPECT_EQ(r.containsPoint(c.p), c.inside) << c.p.x << "," << c.p.y;
 }
 

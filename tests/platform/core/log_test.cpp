@@ -1,9 +1,9 @@
+#include "platform/base/log.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/base/log.h"
 
 namespace platform {
 namespace {

@@ -32,9 +32,9 @@ TEST_F(NodeColor, OpacityCascadesOnlyWhereEnabled) {
     int leafDisplayed;
   } cases[] = {
       {false, false, 200},
-      {true, false, 200},   // the middle does not pass it on
-      {false, true, 100},   // 200 × 128 / 255
-      {true, true, 50},     // 200 × 128 × 128 / 255 / 255
+      {true, false, 200},  // the middle does not pass it on
+      {false, true, 100},  // 200 × 128 / 255
+      {true, true, 50},    // 200 × 128 × 128 / 255 / 255
   };
   for (const auto& c : cases) {
     Node* top = addNode();

@@ -67,12 +67,14 @@ TEST_F(NodeTree, DrawsByZOrderThenInsertionWithNegativeZBeforeTheParent) {
   addNode(hidden)->setName("under hidden");
 
   step(0.f);
-  EXPECT_EQ(drawnNames(renderer), (std::vector<std::string>{"scene", "e", "b", "parent", "c", "f", "a", "d"}));
+  EXPECT_EQ(drawnNames(renderer),
+            (std::vector<std::string>{"scene", "e", "b", "parent", "c", "f", "a", "d"}));
 
-  parent->getChildByName("a")->setLocalZOrder(-5);  // moves to the very front of the list
+  parent->getChildByName("a")->setLocalZOrder(-5);       // moves to the very front of the list
   parent->reorderChild(parent->getChildByName("c"), 0);  // re-added last among z 0
   step(0.f);
-  EXPECT_EQ(drawnNames(renderer), (std::vector<std::string>{"scene", "a", "e", "b", "parent", "f", "c", "d"}));
+  EXPECT_EQ(drawnNames(renderer),
+            (std::vector<std::string>{"scene", "a", "e", "b", "parent", "f", "c", "d"}));
 }
 
 TEST_F(NodeTree, RemovalWithCleanupStopsActionsAndTimersOfTheSubtree) {
@@ -111,7 +113,8 @@ TEST_F(NodeTree, SceneSwitchRunsTheHooksOnTheWholeTreeInOrder) {
 
   director()->replaceScene(second);
   EXPECT_EQ(director()->getRunningScene(), second);
-  EXPECT_EQ(log, (std::vector<std::string>{"screen1 stopping", "screen1 exit", "screen2 enter", "screen2 running"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"screen1 stopping", "screen1 exit", "screen2 enter",
+                                           "screen2 running"}));
 
   log.clear();
   screen2->addChild(LoggingNode::create(&log, "late"));  // joins a running tree: enter only
@@ -138,8 +141,8 @@ TEST_F(NodeTree, SwitchAskedForFromASwitchHookFollowsIt) {
 
   director()->replaceScene(redirecting);
   EXPECT_EQ(director()->getRunningScene(), next);
-  EXPECT_EQ(log, (std::vector<std::string>{"first enter", "first running", "first stopping", "first exit",
-                                           "next enter", "next running"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"first enter", "first running", "first stopping",
+                                           "first exit", "next enter", "next running"}));
   director()->reset();
 }
 

@@ -1,7 +1,8 @@
+#include "platform/base/ref.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/base/autorelease_pool.h"
-#include "platform/base/ref.h"
 #include "platform/base/ref_ptr.h"
 
 namespace platform {

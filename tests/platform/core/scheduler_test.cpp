@@ -1,10 +1,11 @@
+#include "platform/runtime/scheduler.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "director_fixture.h"
-#include "platform/runtime/scheduler.h"
 #include "platform/scene/node.h"
 
 namespace platform::testing {
@@ -43,10 +44,12 @@ TEST_F(Timers, FireInTheFrameTheirTimeIsReached) {
 TEST_F(Timers, LongFrameCatchesUpRepeats) {
   Node* node = addNode();
   int calls = 0;
-  node->schedule([&](float dt) {
-    EXPECT_FLOAT_EQ(dt, 1);
-    ++calls;
-  }, "clock", 1);
+  node->schedule(
+      [&](float dt) {
+        EXPECT_FLOAT_EQ(dt, 1);
+        ++calls;
+      },
+      "clock", 1);
   step(3.5f);
   EXPECT_EQ(calls, 3);
 }
@@ -63,13 +66,16 @@ TEST_F(Timers, ScheduleOnceWithSixtyHertzFramesIsNotLate) {
 TEST_F(Timers, CallbacksMayCancelThemselvesAndScheduleOthers) {
   Node* node = addNode();
   std::vector<std::string> calls;
-  node->schedule([&](float) {
-    calls.push_back("repeat");
-    node->unschedule("repeat");
-    node->scheduleOnce([&](float) { calls.push_back("follow-up"); }, 0, "follow-up");
-  }, "repeat", 0);
+  node->schedule(
+      [&](float) {
+        calls.push_back("repeat");
+        node->unschedule("repeat");
+        node->scheduleOnce([&](float) { calls.push_back("follow-up"); }, 0, "follow-up");
+      },
+      "repeat", 0);
   step(0.1f);
-  EXPECT_EQ(calls, (std::vector<std::string>{"repeat"}));  // scheduled inside: not in the same frame
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"repeat"}));  // scheduled inside: not in the same frame
   step(0.1f);
   EXPECT_EQ(calls, (std::vector<std::string>{"repeat", "follow-up"}));
   step(0.1f);
@@ -140,10 +146,12 @@ TEST_F(Timers, OrderIsUpdatesThenTimersInSchedulingOrder) {
 TEST_F(Timers, NodeDestroyedByItsOwnTimerIsSafe) {
   Node* node = addNode();
   int calls = 0;
-  node->schedule([&, node](float) {
-    ++calls;
-    node->removeFromParent();  // the last owner lets go inside the callback
-  }, "bye");
+  node->schedule(
+      [&, node](float) {
+        ++calls;
+        node->removeFromParent();  // the last owner lets go inside the callback
+      },
+      "bye");
   AutoreleasePool::current().clear();
   step(0.1f);
   step(0.1f);
