@@ -38,10 +38,10 @@ def embed(doc, draw, x, y, scale, opacity=None):
     doc.add(g(items, transform=f"translate({x},{y}) scale({scale})", opacity=opacity))
 
 
-def haze(doc, cx, cy, rx, ry, colour, strength):
+def haze(doc, cx, cy, rx, ry, colour, strength, core=0.45, core_strength=0.5):
     """A soft elliptical cloud whose falloff reaches zero exactly at its edge."""
     stretch = f"translate({cx:.1f},{cy:.1f}) scale(1,{ry / rx:.4f}) translate({-cx:.1f},{-cy:.1f})"
-    fill = doc.radial([(0, colour, strength), (0.45, colour, strength * 0.5), (1, colour, 0)], cx, cy, rx,
+    fill = doc.radial([(0, colour, strength), (core, colour, strength * core_strength), (1, colour, 0)], cx, cy, rx,
                       transform=stretch)
     return el("ellipse", cx=round(cx, 1), cy=round(cy, 1), rx=round(rx, 1), ry=round(ry, 1), fill=fill)
 
@@ -94,7 +94,7 @@ def fade_edges(doc):
     bottom = doc.linear([(0, NAVY, 0), (1, NAVY, 1)], 0, H - edge, 0, H)
     corners = doc.radial([(0, NAVY, 0), (0.72, NAVY, 0), (1, NAVY, 0.9)], W / 2, H / 2, math.hypot(W, H) / 2)
     band_y, band_h = (MID_TOP + MID_BOTTOM) / 2, (MID_BOTTOM - MID_TOP)
-    return [haze(doc, W / 2, band_y, W * 0.52, band_h * 0.75, NAVY, 0.7),
+    return [haze(doc, W / 2, band_y, W * 0.56, band_h * 0.85, NAVY, 0.8, core=0.62, core_strength=0.85),
             el("rect", x=0, y=0, width=W, height=H, fill=corners),
             el("rect", x=0, y=0, width=W, height=edge, fill=top),
             el("rect", x=0, y=H - edge, width=W, height=edge, fill=bottom)]
@@ -103,8 +103,8 @@ def fade_edges(doc):
 def backdrop(doc, seed, left, right):
     rng = random.Random(seed)
     doc.add(el("rect", x=0, y=0, width=W, height=H, fill=NAVY),
-            nebula(doc, rng, W * 0.12, H * 0.35, 420, 620, left),
-            nebula(doc, rng, W * 0.88, H * 0.62, 420, 620, right),
+            nebula(doc, rng, W * 0.08, H * 0.35, 340, 620, left),
+            nebula(doc, rng, W * 0.92, H * 0.62, 340, 620, right),
             nebula(doc, rng, W * 0.5, H * 0.12, 600, 160, left, 0.25, 3),
             nebula(doc, rng, W * 0.5, H * 0.9, 600, 160, right, 0.25, 3),
             stars(rng, 420))

@@ -284,3 +284,22 @@ TEST(Pictures, EdgesMeltIntoTheNavyBackdrop) {
     EXPECT_LE(misses, total / 50) << name;
   }
 }
+
+TEST(Pictures, TheBandBehindTheHintDeskStaysDark) {
+  // 22-66 % of the screen height, across the desk's width: white labels must
+  // read on it, so nine pixels in ten stay at or below about 40 % value.
+  for (int i = 1; i <= 10; ++i) {
+    std::string name = "BG-" + std::to_string(i) + ".webp";
+    std::string error;
+    auto image = platform::decodeImage(readBytes(imagesDir() / name), error);
+    ASSERT_TRUE(image) << name << ": " << error;
+    std::vector<int> values;
+    for (int y = image->height * 15 / 100; y < image->height * 70 / 100; y += 4)
+      for (int x = image->width * 9 / 100; x < image->width * 91 / 100; x += 4) {
+        const uint8_t* p = image->at(x, y);
+        values.push_back(std::max({p[0], p[1], p[2]}));
+      }
+    std::nth_element(values.begin(), values.begin() + values.size() * 9 / 10, values.end());
+    EXPECT_LE(values[values.size() * 9 / 10], 102) << name;
+  }
+}
