@@ -30,7 +30,8 @@ class BuiltBase : public ::testing::TestWithParam<Base> {
     const std::string source = std::string(STARLOOM_SOURCE_DIR) + "/assets/words/" +
                                GetParam().lang + ".txt";
     if (!std::filesystem::exists(source)) GTEST_SKIP() << "no list " << source;
-    const std::string built = std::string(STARLOOM_ASSETS_DIR) + "/db/" + GetParam().lang + "words.db";
+    const std::string built =
+        std::string(STARLOOM_ASSETS_DIR) + "/db/" + GetParam().lang + "words.db";
     db_.emplace(built);
     ASSERT_TRUE(db_->isOpen()) << built << " was not built";
   }
