@@ -59,8 +59,8 @@ TEST(WordListChecker, RefusesEachFaultyEnglishLineByNumber) {
                        });
   ASSERT_EQ(list.entries.size(), 2u);
   EXPECT_EQ(list.entries[1].line, 4);
-  EXPECT_EQ(list.describe(list.issues.front()), fixture("faulty_en.txt") + ":5: word " +
-                                                    "'ABCDEFGHIJKLMNO' has 15 letters (2 to 14 allowed)");
+  EXPECT_EQ(list.describe(list.issues.front()),
+            fixture("faulty_en.txt") + ":5: word 'ABCDEFGHIJKLMNO' has 15 letters (2 to 14 allowed)");
 }
 
 TEST(WordListChecker, RefusesRussianYoForeignLettersAndRoots) {
