@@ -5,7 +5,7 @@ the leg at its top-left corner, the flames at their top centre.
 """
 from catalogue import frame
 from svg import el, circle, rrect
-from style import body, flat, stroke, dark, WHITE
+from style import body, flat, stroke, glow, dark, light, WHITE
 
 
 @frame("ufo.png", 536, 242, "main_2")
@@ -16,13 +16,16 @@ def ufo(doc):
     doc.add(body(doc, "M128,96 C150,36 386,36 408,96 Z", (120, 128, 168), depth=(6, 6), outline=4),
             body(doc, belly, (150, 156, 190), depth=(5, 5), outline=4),
             body(doc, lens, hull, depth=(12, 14), rim=5, gloss=(160, 104, 60, 9, -4)),
-            stroke("M22,140 C120,170 416,170 514,140", dark(hull, 0.35), 4))
+            flat("M24,142 C120,172 416,172 512,142 C486,184 388,206 268,206 C148,206 50,184 24,142 Z",
+                 dark(hull, 0.12)),
+            stroke("M22,140 C120,170 416,170 514,140", dark(hull, 0.35), 4),
+            stroke("M60,120 C140,100 396,100 476,120", WHITE, 3, 0.5))
     for i in range(7):
         x = 88 + i * 60
         y = 152 + abs(i - 3) * -3 + 3
-        doc.add(el("circle", cx=x, cy=y, r=22, fill=(255, 210, 80), fill_opacity=0.35),
-                body(doc, circle(x, y, 12), (255, 200, 50) if i % 2 == 0 else (120, 240, 255),
-                     depth=(2, 2), outline=3))
+        lamp = (255, 200, 50) if i % 2 == 0 else (120, 240, 255)
+        doc.add(glow(doc, x, y, 26, light(lamp, 0.4), 0.9),
+                body(doc, circle(x, y, 12), lamp, depth=(2, 2), outline=3))
 
 
 @frame("ufo_cap.png", 320, 270, "main_2")

@@ -28,6 +28,8 @@ from rasterise import rasterise  # noqa: E402
 
 WORKERS = 8
 SETS = {"hd": 1.0, "md": 0.5}
+SHEETS = ["main_0", "main_1", "main_2", "main_3", "main_4", "main_5", "main_6",
+          "highres_0", "highres_1", "achievements_0", "achievements_1"]
 
 
 def half(v, scale):
@@ -59,9 +61,14 @@ def rasterise_all(manifest, svg_dir, png_dir):
 
 def build_sheets(manifest, png_dir, work_dir, assets_dir):
     """Returns {set: [(frame name, image)]} for the contact sheets."""
-    by_sheet = {}
+    by_sheet = {sheet: [] for sheet in SHEETS}
     for item in manifest["frames"]:
-        by_sheet.setdefault(item["sheet"], []).append(item)
+        if item["sheet"] not in by_sheet:
+            raise RuntimeError(f"{item['name']} is meant for an unknown sheet {item['sheet']}")
+        by_sheet[item["sheet"]].append(item)
+    empty = [sheet for sheet, items in by_sheet.items() if not items]
+    if empty:
+        raise RuntimeError(f"no frames for {', '.join(empty)}")
     shown = {}
     for set_name in SETS:
         out_dir = os.path.join(assets_dir, "images", set_name)
