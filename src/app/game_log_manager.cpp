@@ -1,0 +1,10 @@
+#include "app/game_log_manager.h"
+
+#include "platform/base/create.h"
+
+GameLogManager* GameLogManager::create() { return platform::createAndInit<GameLogManager>(); }
+
+bool GameLogManager::init() {
+  base_init();
+  return true;
+}

@@ -1,0 +1,23 @@
+#include "app/log_manager.h"
+
+#include "app/locales.h"
+#include "app/registry.h"
+#include "storage/db.h"
+
+void LogManager::base_init() {
+  auto& analytics = plugins::PluginKit::current().analytics();
+  DB* db = get_db_manager();
+  analytics.setConsent(db && db->getPersonalADAllowedState());
+  analytics.init();
+}
+
+void LogManager::LogEvent(const char* name, const Parameters& parameters) {
+  game_log(std::string("LogEvent ") + name);
+  Parameters sent = parameters;
+  sent["lang"] = get_locale_name(ge_cur_locale);
+  plugins::PluginKit::current().analytics().logEvent(name, sent);
+}
+
+void LogManager::LogEvent(const char* name) { LogEvent(name, {}); }
+
+std::string LogManager::number(int value) { return std::to_string(value); }

@@ -1,0 +1,156 @@
+// The life cycle of a game: create, load, start, the clock and the end.
+#include "game/game_engine.h"
+
+#include <algorithm>
+
+#include "app/game_log_manager.h"
+#include "app/game_sound_manager.h"
+#include "app/registry.h"
+#include "game/engine_services.h"
+#include "platform/base/create.h"
+#include "storage/db.h"
+
+GameEngine* GameEngine::create() { return platform::createAndInit<GameEngine>(); }
+
+GameEngine::~GameEngine() { EngineServices::current().set_on_reward_received_handler(nullptr); }
+
+DB* GameEngine::store() { return get_db_manager(); }
+
+bool GameEngine::init() {
+  if (!store()) {
+    game_log("GameEngine: no store, the game cannot be kept");
+    return false;
+  }
+  // The reported amount is the plug-in's business; a video always pays the same.
+  EngineServices::current().set_on_reward_received_handler([this](double) {
+    add_crystalls(kRewardCrystals);
+    if (on_reward) on_reward();
+  });
+  return true;
+}
+
+void GameEngine::load() {
+  words_pool.clear();
+  next_words.clear();
+  store()->loadWordsBase();
+  read_stored_game();
+  word_time = 0;
+  first_hint_streak = 0;
+  clean_words_streak = 0;
+  final_time_signalled = false;
+  if (game_started) {
+    restore_current_word();
+  } else {
+    cur_word = WordDescriptor();
+  }
+}
+
+void GameEngine::read_stored_game() {
+  DB* db = store();
+  game_started = db->getStartedGameState();
+  game_finished = db->getFinishedGameState();
+  finishes_count = db->getFinishesCountState();
+  only_simple_words = db->getOnlySimpleWordsState();
+  crystalls_presented_num = db->getCrystallsPresentedNum();
+  crystalls_amount = db->getCrystallsAmount();
+  score = db->getPassedWordsState();
+  pause_between_words = db->getPauseModeState();
+  elapsed_time = static_cast<float>(db->getTimeState());
+  hints_status = static_cast<unsigned>(db->getWordsHintState());
+  add_time_description_count = db->getAddTimeDescriptionCount();
+  add_time_used = db->getAddTimeUsedState();
+}
+
+void GameEngine::startGame() {
+  DB* db = store();
+  db->eraseCurrentGame();
+  game_started = true;
+  db->updateStartedGameState(true);
+  game_finished = false;
+  db->updateFinishedGameState(false);
+  elapsed_time = 0;
+  db->updateTimeState(0);
+  first_hint_streak = 0;
+  clean_words_streak = 0;
+  add_time_used = false;
+  db->updateAddTimeUsedState(false);
+  pause_between_words = false;
+  db->updatePauseModeState(false);
+  score = 0;
+  db->updatePassedWordsState(0);
+  final_time_signalled = false;
+  set_new_current_word();
+}
+
+void GameEngine::step(float dt) {
+  // Without a word there is nothing to play, so no time is used up.
+  if (!game_started || game_finished || !has_word()) return;
+  if (!pause_between_words) {
+    elapsed_time += dt;
+    word_time += dt;
+    run_play_time += dt;
+    present_crystalls();
+  }
+  if (elapsed_time >= kGameSeconds) {
+    finish_game();
+  } else if (is_final_time() && !final_time_signalled) {
+    final_time_signalled = true;
+    if (GameSoundManager* sound = get_sound_manager()) sound->playSoundEffect(kFinalPhaseSound);
+  }
+}
+
+void GameEngine::finish_game() {
+  DB* db = store();
+  game_finished = true;
+  db->updateFinishedGameState(true);
+  ++finishes_count;
+  db->updateFinishesCountState(finishes_count);
+  db->updateTimeState(static_cast<int>(elapsed_time));
+  word_time = 0;
+  EngineServices& services = EngineServices::current();
+  services.submit_score(get_score());
+  services.check_for_achievement(false, score, word_time, run_play_time, false, false, clean_words_streak,
+                                 first_hint_streak);
+  if (GameLogManager* log = get_log_manager()) {
+    log->LogEvent("game_finished", {{"score", LogManager::number(score)},
+                                    {"finishes_count", LogManager::number(finishes_count)},
+                                    {"crystall_num", LogManager::number(crystalls_amount)}});
+  }
+}
+
+void GameEngine::add_seconds(int n) {
+  elapsed_time -= static_cast<float>(n);
+  if (elapsed_time < 0) elapsed_time = 1;
+  store()->updateTimeState(static_cast<int>(elapsed_time));
+}
+
+GameEngine::back_grounds GameEngine::get_cur_background() {
+  if (elapsed_time < 0) return GE_BG_1;
+  // In double, so that 4200 s is exactly the seventh tenth.
+  int tenth = static_cast<int>(static_cast<double>(elapsed_time) * 10.0 / kGameSeconds);
+  return static_cast<back_grounds>(std::min(tenth, static_cast<int>(GE_BG_10)));
+}
+
+void GameEngine::increase_show_add_time_description_coount() {
+  ++add_time_description_count;
+  store()->updateAddTimeDescriptionCount(add_time_description_count);
+}
+
+void GameEngine::set_add_time_used() {
+  add_time_used = true;
+  store()->updateAddTimeUsedState(true);
+}
+
+void GameEngine::on_enter_background() {
+  if (DB* db = store()) db->updateTimeState(static_cast<int>(elapsed_time));
+}
+
+void GameEngine::change_locale(GameLocales locale) {
+  ge_cur_locale = locale;
+  store()->updateLocaleState(locale);
+  load();
+}
+
+void GameEngine::log_event(const char* name) {
+  if (GameLogManager* log = get_log_manager()) log->LogEvent(name);
+}
