@@ -29,8 +29,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::vector<std::string> kSheets = {
-    "main_0", "main_1", "main_2", "main_3", "main_4", "main_5", "main_6",
-    "highres_0", "highres_1", "achievements_0", "achievements_1"};
+    "main_0", "main_1",    "main_2",    "main_3",         "main_4",        "main_5",
+    "main_6", "highres_0", "highres_1", "achievements_0", "achievements_1"};
 const std::vector<std::string> kSets = {"md", "hd"};
 
 std::vector<uint8_t> readBytes(const fs::path& path) {
@@ -61,7 +61,8 @@ LoadedSheet loadSheet(const std::string& set, const std::string& sheet) {
   if (!record) return out;
   out.record = *record;
   platform::TextureKey key;
-  std::copy(std::begin(build_settings::texture_key), std::end(build_settings::texture_key), key.begin());
+  std::copy(std::begin(build_settings::texture_key), std::end(build_settings::texture_key),
+            key.begin());
   auto file = platform::decodeTextureArchive(readBytes(dir / record->textureFileName), key, error);
   EXPECT_TRUE(file) << set << "/" << sheet << ": " << error;
   if (!file) return out;
@@ -85,7 +86,8 @@ std::map<std::string, std::vector<std::string>> frameIndex(const std::vector<Loa
   return index;
 }
 
-const platform::SheetFrameRecord* findFrame(const std::vector<LoadedSheet>& sheets, const std::string& name,
+const platform::SheetFrameRecord* findFrame(const std::vector<LoadedSheet>& sheets,
+                                            const std::string& name,
                                             const LoadedSheet** owner = nullptr) {
   for (const auto& sheet : sheets)
     for (const auto& frame : sheet.record.frames)
@@ -109,7 +111,8 @@ std::set<std::string> catalogueFrames() {
 std::set<std::string> framesNamedInGameCode() {
   static const std::regex literal("\"([A-Za-z0-9_.-]+\\.png)\"");
   std::set<std::string> names;
-  for (const char* folder : {"host", "plugins", "app", "storage", "text", "game", "play", "ui", "scenes", "services"}) {
+  for (const char* folder :
+       {"host", "plugins", "app", "storage", "text", "game", "play", "ui", "scenes", "services"}) {
     fs::path dir = fs::path(STARLOOM_SOURCE_DIR) / "src" / folder;
     if (!fs::is_directory(dir)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
@@ -142,12 +145,14 @@ TEST(Sheets, EveryNamedFrameIsInExactlyOneSheetOfEachSet) {
 
 TEST(Sheets, TheEngineLoadsEverySheetThroughTheSearchPathsWithTheBuildKey) {
   // The way the game starts: the set's folder first, the key set in four parts.
-  for (int part = 0; part < 4; ++part) platform::setTextureKeyPart(part, build_settings::texture_key[part]);
+  for (int part = 0; part < 4; ++part)
+    platform::setTextureKeyPart(part, build_settings::texture_key[part]);
   auto& files = platform::FileUtils::instance();
   auto& cache = platform::SpriteFrameCache::instance();
   for (const auto& set : kSets) {
     files.setSearchPaths({(imagesDir() / set).string(), imagesDir().string()});
-    for (const auto& sheet : kSheets) EXPECT_TRUE(cache.addSpriteFramesWithFile(sheet + ".plist")) << set << "/" << sheet;
+    for (const auto& sheet : kSheets)
+      EXPECT_TRUE(cache.addSpriteFramesWithFile(sheet + ".plist")) << set << "/" << sheet;
     for (const auto& name : catalogueFrames()) {
       auto* frame = cache.getSpriteFrameByName(name);
       ASSERT_NE(frame, nullptr) << set << ": " << name;
@@ -188,7 +193,8 @@ TEST(Sheets, TexturesMatchTheirSheetsAndFramesDoNotOverlap) {
           const auto &a = frames[i], &b = frames[j];
           bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
                        b.y + b.height <= a.y;
-          EXPECT_TRUE(apart) << set << "/" << sheet.name << ": " << a.name << " overlaps " << b.name;
+          EXPECT_TRUE(apart) << set << "/" << sheet.name << ": " << a.name << " overlaps "
+                             << b.name;
         }
     }
   }
@@ -215,7 +221,8 @@ TEST(Sheets, NinePatchStretchStripsAreUniform) {
     const char* frame;
     float capX, capY;  // cap insets as fractions of the frame
   };
-  const Case cases[] = {{"blue_square.png", 0.33f, 0.33f}, {"yellow_border.png", 0.48f, 0.47f},
+  const Case cases[] = {{"blue_square.png", 0.33f, 0.33f},
+                        {"yellow_border.png", 0.48f, 0.47f},
                         {"task_panel.png", 1.0f / 3, 1.0f / 3}};
   auto hd = loadSet("hd");
   for (const auto& c : cases) {
@@ -264,7 +271,9 @@ TEST(Pictures, BackgroundsAndSplashAreOpaqueWebpInBothSizes) {
 
 TEST(Pictures, EdgesMeltIntoTheNavyBackdrop) {
   // Top and bottom rows of every background, and the whole rim of the splash.
-  auto nearNavy = [](const uint8_t* p) { return p[0] <= 12 && p[1] <= 22 && p[2] >= 25 && p[2] <= 50; };
+  auto nearNavy = [](const uint8_t* p) {
+    return p[0] <= 12 && p[1] <= 22 && p[2] >= 25 && p[2] <= 50;
+  };
   std::vector<std::string> names = {"splash.webp"};
   for (int i = 1; i <= 10; ++i) names.push_back("BG-" + std::to_string(i) + ".webp");
   for (const auto& name : names) {
