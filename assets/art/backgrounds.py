@@ -55,14 +55,14 @@ def nebula(doc, rng, cx, cy, rx, ry, colour, strength=0.5, puffs=5):
     return out
 
 
-def stars(rng, count, bright=0.9):
+def stars(rng, count, colour=WHITE, bright=0.9):
     out = []
     for _ in range(count):
         x, y = rng.uniform(0, W), rng.uniform(0, H)
         middle = MID_TOP < y < MID_BOTTOM and W * 0.2 < x < W * 0.8
         r = rng.uniform(0.8, 2.2) if middle else rng.uniform(1.0, 3.4)
         a = rng.uniform(0.2, 0.45) if middle else rng.uniform(0.35, bright)
-        out.append(el("circle", cx=round(x, 1), cy=round(y, 1), r=round(r, 1), fill=WHITE, fill_opacity=round(a, 2)))
+        out.append(el("circle", cx=round(x, 1), cy=round(y, 1), r=round(r, 1), fill=colour, fill_opacity=round(a, 2)))
     return out
 
 
@@ -100,14 +100,14 @@ def fade_edges(doc):
             el("rect", x=0, y=H - edge, width=W, height=edge, fill=bottom)]
 
 
-def backdrop(doc, seed, left, right):
+def backdrop(doc, seed, left, right, star_colour=WHITE):
     rng = random.Random(seed)
     doc.add(el("rect", x=0, y=0, width=W, height=H, fill=NAVY),
             nebula(doc, rng, W * 0.08, H * 0.35, 340, 620, left),
             nebula(doc, rng, W * 0.92, H * 0.62, 340, 620, right),
             nebula(doc, rng, W * 0.5, H * 0.12, 600, 160, left, 0.25, 3),
             nebula(doc, rng, W * 0.5, H * 0.9, 600, 160, right, 0.25, 3),
-            stars(rng, 420))
+            stars(rng, 420, star_colour))
     return rng
 
 
@@ -195,7 +195,7 @@ def bg4(doc):
 
 @picture("BG-5.webp", W, H)
 def bg5(doc):
-    rng = backdrop(doc, 105, SAND, ICE)
+    rng = backdrop(doc, 105, SAND, ICE, (215, 236, 255))
     doc.add(comets(rng, 5), drifting_crystals(rng, 12))
     embed(doc, planets.planet3, W - 310, H - 520, 0.8, 0.85)
     finish(doc, rng)
@@ -203,7 +203,7 @@ def bg5(doc):
 
 @picture("BG-6.webp", W, H)
 def bg6(doc):
-    rng = backdrop(doc, 106, ICE, VIOLET)
+    rng = backdrop(doc, 106, ICE, VIOLET, (215, 236, 255))
     doc.add(comets(rng, 4), drifting_crystals(rng, 16))
     embed(doc, planets.planet3, -150, H - 640, 1.7, 0.9)
     finish(doc, rng)
@@ -211,7 +211,7 @@ def bg6(doc):
 
 @picture("BG-7.webp", W, H)
 def bg7(doc):
-    rng = backdrop(doc, 107, VIOLET, RUST)
+    rng = backdrop(doc, 107, VIOLET, RUST, (255, 226, 180))
     doc.add(nebula(doc, rng, W * 0.85, H * 0.3, 300, 300, SAND, 0.25))
     embed(doc, planets.planet4, W - 320, 150, 0.8, 0.85)
     finish(doc, rng)
@@ -219,7 +219,7 @@ def bg7(doc):
 
 @picture("BG-8.webp", W, H)
 def bg8(doc):
-    rng = backdrop(doc, 108, RUST, SAND)
+    rng = backdrop(doc, 108, RUST, SAND, (255, 226, 180))
     doc.add(stream(rng, 0, H * 0.2, W, H * 0.1, 200, 60))
     embed(doc, planets.planet4, W - 460, H - 660, 1.7, 0.9)
     finish(doc, rng)
@@ -271,6 +271,7 @@ def splash(doc):
     embed(doc, saucer_art.flame_1, sx + sw * 0.5 - 56 * 1.4 / 2 * 1.0, sy + sw * 0.9 * 0.72, 1.4)
     embed(doc, saucer_art.ufo, sx, sy + sw * 0.9 * 0.25, sw / 536)
     embed(doc, characters.ufo_pilot, sx + sw * 0.5 - 112 * 1.5 / 2, sy + sw * 0.9 * 0.12, 1.5)
+    embed(doc, characters.waving_arm, sx + sw * 0.5 - 112 * 1.5 / 2, sy + sw * 0.9 * 0.12, 1.5)
     embed(doc, saucer_art.ufo_cap, sx + sw * 0.19, sy + sw * 0.9 * -0.13, sw * 0.6 / 320)
     doc.add(fade_edges_all(doc))
 

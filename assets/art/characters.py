@@ -51,12 +51,21 @@ def alien_head(doc, cx, cy, k=1.0, mood="smile"):
 
 @frame("ufo_pilot.png", 112, 172, "main_2")
 def ufo_pilot(doc):
-    # The lowest quarter is the seat back, hidden by the hull rim.
-    doc.add(body(doc, rrect(14, 118, 84, 54, 18), (96, 104, 140), depth=(3, 3), outline=3),
-            body(doc, "M24,170 C24,128 36,104 56,104 C76,104 88,128 88,170 Z", SUIT, depth=(4, 4), outline=3,
+    # Drawn in front of the hull: below the dome's rim (the lowest 14 %) it
+    # stays transparent, above it the seat back shows behind the glass.
+    doc.add(body(doc, "M14,148 V128 Q14,112 30,112 H82 Q98,112 98,128 V148 Z", (96, 104, 140), depth=(3, 3),
+                 outline=3),
+            body(doc, "M24,148 C24,124 36,104 56,104 C76,104 88,124 88,148 Z", SUIT, depth=(4, 4), outline=3,
                  gloss=(40, 120, 6, 4, -30)),
             flat(circle(56, 134, 7), (255, 200, 60)),
             alien_head(doc, 56, 66, 0.62))
+
+
+def waving_arm(doc):
+    """The pilot's raised hand, for pictures where the alien greets the player."""
+    doc.add(body(doc, "M78,124 C90,110 98,92 100,74 L112,76 C112,98 102,120 88,134 Z", ALIEN, depth=(2, 2), outline=3),
+            body(doc, circle(106, 66, 13), ALIEN, depth=(2, 2), outline=3),
+            stroke("M120,50 Q128,60 126,72 M114,40 Q126,42 132,52", line_of(ALIEN), 3))
 
 
 @frame("hint_alien.png", 448, 536, "main_3")
