@@ -43,7 +43,7 @@ def run(cmd):
 
 
 def make_svgs(art_dir, svg_dir):
-    run([sys.executable, os.path.join(art_dir, "make_art.py"), svg_dir])
+    run([sys.executable, "-B", os.path.join(art_dir, "make_art.py"), svg_dir])  # no caches in the sources
     with open(os.path.join(svg_dir, "manifest.json"), encoding="utf-8") as f:
         return json.load(f)
 
