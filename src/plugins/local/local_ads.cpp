@@ -1,6 +1,6 @@
 #include "plugins/local/local_ads.h"
 
-#include "platform/base/log.h"
+#include "app/registry.h"
 #include "plugins/local/video_overlay.h"
 
 namespace plugins {
@@ -49,7 +49,7 @@ void LocalAds::show(const std::string& placement) {
   seconds_left_ = play_seconds_;
   const Placement* configured = config_.placement(placement);
   overlay_ = VideoOverlay::create(configured ? configured->unit : placement, seconds_left_);
-  if (overlay_ && !overlay_->coverRunningScene()) platform::log("ads: no running scene to show the video over");
+  if (overlay_ && !overlay_->coverRunningScene()) game_log("ads: no running scene to show the video over");
   calls_.post([this, placement] {
     if (listener_) listener_->onAdWillPresent(placement);
   });

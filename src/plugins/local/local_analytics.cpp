@@ -6,7 +6,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "platform/base/log.h"
+#include "app/registry.h"
 #include "platform/resources/file_utils.h"
 
 namespace plugins {
@@ -40,7 +40,7 @@ std::string event_line(const std::string& name, const EventParameters& parameter
 void LocalAnalytics::configure(const std::string& events_file) {
   if (events_file.empty() || events_file.find('/') != std::string::npos || events_file == "." ||
       events_file == "..") {
-    platform::log("analytics: events file \"%s\" refused, using %s", events_file.c_str(), kDefaultFile);
+    game_log("analytics: events file \"" + events_file + "\" refused, using " + kDefaultFile);
     file_ = kDefaultFile;
     return;
   }
@@ -52,7 +52,7 @@ std::string LocalAnalytics::eventsPath() const { return platform::FileUtils::ins
 void LocalAnalytics::logEvent(const std::string& name, const EventParameters& parameters) {
   std::ofstream out(eventsPath(), std::ios::app | std::ios::binary);
   out << event_line(name, parameters, consent_) << '\n';
-  if (!out) platform::log("analytics: cannot append to %s", eventsPath().c_str());
+  if (!out) game_log("analytics: cannot append to " + eventsPath());
 }
 
 }  // namespace plugins

@@ -3,7 +3,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "platform/base/log.h"
+#include "app/registry.h"
 #include "platform/resources/file_utils.h"
 #include "plugins/local/list_overlay.h"
 #include "plugins/local/local_services_store.h"
@@ -31,7 +31,7 @@ LocalServicesStore* LocalGameServices::store() {
   try {
     store_ = std::make_unique<LocalServicesStore>(path);
   } catch (const SqlDatabaseException& error) {
-    platform::log("game services: cannot open %s: %s", path.c_str(), error.what());
+    game_log("game services: cannot open " + path + ": " + error.what());
   }
   return store_.get();
 }
@@ -65,7 +65,7 @@ void LocalGameServices::submitScore(const std::string& leaderboard, long score) 
   try {
     store_->submitScore(leaderboard, score);
   } catch (const SqlDatabaseException& error) {
-    platform::log("game services: score not kept: %s", error.what());
+    game_log(std::string("game services: score not kept: ") + error.what());
     return;
   }
   calls_.post([this, leaderboard, score] {
@@ -80,7 +80,7 @@ void LocalGameServices::unlockAchievement(const std::string& name) {
   try {
     newly = store_->unlock(achievement->id);
   } catch (const SqlDatabaseException& error) {
-    platform::log("game services: achievement not kept: %s", error.what());
+    game_log(std::string("game services: achievement not kept: ") + error.what());
     return;
   }
   calls_.post([this, name, newly] {
@@ -96,7 +96,7 @@ void LocalGameServices::loadAchievements(bool force_reload) {
     try {
       json = achievements_json();
     } catch (const SqlDatabaseException& error) {
-      platform::log("game services: achievements not read: %s", error.what());
+      game_log(std::string("game services: achievements not read: ") + error.what());
       succeeded = false;
     }
   }
@@ -128,7 +128,7 @@ void LocalGameServices::showLeaderboard(const std::string& name) {
   try {
     for (const auto& [account, score] : store_->scores(name)) lines.push_back(account + "   " + std::to_string(score));
   } catch (const SqlDatabaseException& error) {
-    platform::log("game services: leaderboard not read: %s", error.what());
+    game_log(std::string("game services: leaderboard not read: ") + error.what());
     return;
   }
   if (lines.empty()) lines.push_back("No scores yet");
@@ -141,7 +141,7 @@ void LocalGameServices::showAchievements() {
   try {
     unlocked = store_->unlocked();
   } catch (const SqlDatabaseException& error) {
-    platform::log("game services: achievements not read: %s", error.what());
+    game_log(std::string("game services: achievements not read: ") + error.what());
     return;
   }
   std::vector<std::string> lines;
@@ -155,7 +155,7 @@ void LocalGameServices::open_list(const std::string& title, const std::vector<st
   if (overlay_) overlay_->close();
   overlay_ = ListOverlay::create(title, lines, [this] { overlay_.reset(); });
   if (overlay_ && !overlay_->coverRunningScene()) {
-    platform::log("game services: no running scene to show the list over");
+    game_log("game services: no running scene to show the list over");
     overlay_.reset();
   }
 }

@@ -1,13 +1,13 @@
 #include "plugins/local/local_plugin_kit.h"
 
-#include "platform/base/log.h"
+#include "app/registry.h"
 
 namespace plugins {
 
 void LocalPluginKit::configure(const std::string& configuration) {
   bool valid = false;
   PluginConfig config = parse_plugin_config(configuration, &valid);
-  if (!valid) platform::log("plug-ins: the configuration is not JSON; defaults are used");
+  if (!valid) game_log("plug-ins: the configuration is not JSON; defaults are used");
   ads_.configure(config);
   game_services_.configure(config);
   analytics_.configure(config.events_file);
