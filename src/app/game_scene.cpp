@@ -1,0 +1,90 @@
+#include "app/game_scene.h"
+
+#include "app/registry.h"
+#include "platform/actions/action_instant.h"
+#include "platform/actions/fade_actions.h"
+#include "platform/actions/scale_actions.h"
+#include "platform/actions/sequence.h"
+#include "platform/actions/spawn.h"
+#include "storage/db.h"
+
+namespace {
+
+const platform::Color4B kBackdropColour(0, 9, 37, 255);
+constexpr float kOldBackgroundGrowth = 1.3f;
+constexpr float kNewBackgroundStart = 0.7f;
+
+}  // namespace
+
+GameScene::GameScene(int fps) : BaseScene(fps) {}
+
+bool GameScene::init(std::function<void()> on_ready) {
+  (void)on_ready;
+  if (!base_init(kBackdropColour)) return false;
+  GameEngine* engine = get_game_engine();
+  if (!engine) return false;
+  background_index = engine->get_cur_background();
+  background_area = node_area(this, 0.5f, 0.5f, 1.0f, 0.8f, 0.5f, 0.5f);
+  background = add_background_picture();
+  return true;
+}
+
+platform::Sprite* GameScene::add_background_picture() {
+  auto* picture = platform::Sprite::create(GameEngine::get_background_name2(background_index));
+  if (!add_node(this, picture, ss_fill, background_area, true)) return nullptr;
+  picture->setLocalZOrder(kBackgroundZOrder);
+  return picture;
+}
+
+void GameScene::change_background() {
+  GameEngine* engine = get_game_engine();
+  if (!engine) return;
+  GameEngine::back_grounds index = engine->get_cur_background();
+  if (index == background_index) return;
+  background_index = index;
+  platform::Sprite* old_picture = background;
+  background = add_background_picture();
+  if (old_picture) {
+    old_picture->runAction(platform::Sequence::create(
+        platform::Spawn::create(platform::FadeOut::create(kBackgroundFadeSeconds),
+                                platform::ScaleTo::create(kBackgroundFadeSeconds,
+                                                          old_picture->getScale() * kOldBackgroundGrowth)),
+        platform::RemoveSelf::create(true)));
+  }
+  if (background) {
+    float scale = background->getScale();
+    background->setOpacity(0);
+    background->setScale(kNewBackgroundStart * scale);
+    background->runAction(platform::Spawn::create(platform::FadeIn::create(kBackgroundFadeSeconds),
+                                                  platform::ScaleTo::create(kBackgroundFadeSeconds, scale)));
+  }
+}
+
+void GameScene::add_dialog(platform::Node* new_dialog) {
+  close_all_dialogs();
+  if (!new_dialog) return;
+  addChild(new_dialog);
+  dialog = new_dialog;
+}
+
+void GameScene::close_all_dialogs() {
+  if (!dialog) return;
+  platform::RefPtr<platform::Node> closing = std::move(dialog);
+  closing->stopAllActions();
+  closing->removeFromParent(true);
+}
+
+void GameScene::onBecameRunningScene() {
+  BaseScene::onBecameRunningScene();
+  record_visit();
+}
+
+void GameScene::record_visit() {
+  DB* store = get_db_manager();
+  if (!store) return;
+  int id = getID();
+  if (id < 0 || id > 30) return;
+  int mask = store->getScenesVisitsState();
+  if ((mask & kAllScenesVisited) == kAllScenesVisited) return;
+  store->updateScenesVisitsState(mask | (1 << id));
+}
