@@ -23,9 +23,10 @@ def badge(doc, subject, stars=0, field=FIELD):
     if stars:
         parts.append(body(doc, "M40,226 Q150,268 260,226 L270,262 Q150,304 30,262 Z", RIBBON, depth=(0, 4)))
         for i in range(stars):
-            x = 150 + (i - (stars - 1) / 2) * 40
-            y = 256 - abs(i - (stars - 1) / 2) * -3 + 0
-            parts.append(body(doc, round_star(x, y - abs(x - 150) * 0.12, 17, 8), GOLD, depth=(2, 2), outline=3))
+            step = i - (stars - 1) / 2
+            # the stars follow the ribbon's curve: the middle one sits lowest
+            parts.append(body(doc, round_star(150 + step * 40, 256 - abs(step) * 1.8, 17, 8), GOLD,
+                              depth=(2, 2), outline=3))
     doc.add(parts)
 
 

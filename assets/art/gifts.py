@@ -104,7 +104,7 @@ def gift_layout(doc):
     blobs = [body(doc, circle(x, y, 15), t, depth=(2, 2), outline=3)
              for (x, y), t in zip(((56, 64), (96, 50), (136, 66), (52, 110), (150, 100)), tones)]
     doc.add(body(doc, pal, (252, 236, 214), depth=(6, 6), edge=dark(ORANGE, 0.55)),
-            flat(circle(84, 140, 14), (10, 20, 40), opacity=0.0), *blobs,
+            *blobs,
             stroke("M118,176 L176,118", dark(ORANGE, 0.55), 14), stroke("M118,176 L176,118", ORANGE, 8),
             flat(poly([(170, 112), (188, 96), (186, 122)]), dark(ORANGE, 0.4)))
 

@@ -10,13 +10,15 @@ from catalogue import frame
 from svg import el, circle, rrect, ellipse
 from style import (ORANGE, WHITE, body, flat, stroke, spot, dark, light, mix, use)
 
-GREY = lambda v: (v, v, v)  # noqa: E731
+
+def grey(v):
+    return (v, v, v)
 
 
 @frame("letter_circle.png", 256, 256, "main_0")
 def letter_circle(doc):
     # Pure white face: every use multiplies it by its own colour.
-    doc.add(flat(circle(128, 128, 124), GREY(222)),
+    doc.add(flat(circle(128, 128, 124), grey(222)),
             flat(circle(128, 128, 121), WHITE))
 
 
@@ -24,20 +26,20 @@ def letter_circle(doc):
 def task_panel(doc):
     band = rrect(14, 14, 164, 164, 40)
     doc.add(stroke(band, WHITE, 22, opacity=0.55, filter=doc.blur(6)),
-            stroke(band, GREY(200), 16),
+            stroke(band, grey(200), 16),
             stroke(band, WHITE, 11),
-            stroke(rrect(20, 20, 152, 152, 34), GREY(235), 2.5))
+            stroke(rrect(20, 20, 152, 152, 34), grey(235), 2.5))
 
 
 @frame("ps_top_panel.png", 1536, 324, "main_0")
 def ps_top_panel(doc):
     # Flush with the top and both sides; a calm face and a bevelled lower lip.
-    doc.add(flat("M0,0 H1536 V300 H0 Z", GREY(176)),
-            flat("M0,0 H1536 V290 H0 Z", GREY(212)),
-            flat("M0,0 H1536 V278 H0 Z", GREY(242)),
-            flat("M0,262 H1536 V270 H0 Z", GREY(226)),
+    doc.add(flat("M0,0 H1536 V300 H0 Z", grey(176)),
+            flat("M0,0 H1536 V290 H0 Z", grey(212)),
+            flat("M0,0 H1536 V278 H0 Z", grey(242)),
+            flat("M0,262 H1536 V270 H0 Z", grey(226)),
             flat("M0,0 H1536 V10 H0 Z", WHITE),
-            flat("M0,300 H1536 V306 H0 Z", GREY(150), opacity=0.5))
+            flat("M0,300 H1536 V306 H0 Z", grey(150), opacity=0.5))
 
 
 @frame("ps_top_panel_right.png", 464, 248, "main_0")
@@ -54,11 +56,11 @@ def ps_top_panel_right(doc):
 
 @frame("levels_bkg.png", 488, 146, "main_1")
 def levels_bkg(doc):
-    doc.add(flat(rrect(4, 22, 370, 102, 51), GREY(236)),
-            flat(rrect(14, 32, 350, 82, 41), GREY(186)),
-            flat(rrect(14, 32, 350, 30, 15), GREY(200), opacity=0.6),
-            flat(circle(407, 73, 69), GREY(236)),
-            flat(circle(407, 73, 57), GREY(170)),
+    doc.add(flat(rrect(4, 22, 370, 102, 51), grey(236)),
+            flat(rrect(14, 32, 350, 82, 41), grey(186)),
+            flat(rrect(14, 32, 350, 30, 15), grey(200), opacity=0.6),
+            flat(circle(407, 73, 69), grey(236)),
+            flat(circle(407, 73, 57), grey(170)),
             spot(388, 52, 22, 12, opacity=0.35, rotate=-30))
 
 

@@ -10,14 +10,10 @@ NAVY = (0, 9, 37)
 ORANGE = (255, 114, 0)
 AMBER = (255, 187, 0)
 GOLD = (254, 184, 1)
-DARK_RED = (137, 3, 0)
-CYAN = (0, 211, 239)
-SKY = (91, 160, 213)
 WHITE = (255, 255, 255)
 ALIEN = (118, 214, 92)
 
-OUTLINE = 4      # closed outline of characters and objects, HD pixels
-INNER = 2.5      # inner lines
+OUTLINE = 4  # closed outline of characters and objects, HD pixels (2 at MD)
 
 
 def mix(a, b, t):
