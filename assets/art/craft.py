@@ -55,7 +55,8 @@ def flame(doc, length, sway):
     cx = 28
     outer = f"M{cx - 26},0 C{cx - 26},{length * 0.5} {cx + sway},{length * 0.8} {cx + sway * 0.5},{length} " \
             f"C{cx + 14},{length * 0.7} {cx + 26},{length * 0.4} {cx + 26},0 Z"
-    mid = f"M{cx - 17},0 C{cx - 17},{length * 0.4} {cx + sway * 0.6},{length * 0.6} {cx + sway * 0.3},{length * 0.78} " \
+    mid = f"M{cx - 17},0 C{cx - 17},{length * 0.4} {cx + sway * 0.6},{length * 0.6} " \
+          f"{cx + sway * 0.3},{length * 0.78} " \
           f"C{cx + 10},{length * 0.5} {cx + 17},{length * 0.3} {cx + 17},0 Z"
     core = f"M{cx - 9},0 C{cx - 9},{length * 0.25} {cx},{length * 0.42} {cx},{length * 0.48} " \
            f"C{cx + 2},{length * 0.36} {cx + 9},{length * 0.22} {cx + 9},0 Z"

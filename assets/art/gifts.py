@@ -117,7 +117,8 @@ def gift_kosmoguard(doc):
 def kosmoguard_emblem(doc, cx, cy, k):
     """Shield medal with a star and wings, shared with the achievement badge."""
     blue = (40, 110, 210)
-    shield = (f"M{cx},{cy - 130 * k} C{cx + 50 * k},{cy - 110 * k} {cx + 90 * k},{cy - 110 * k} {cx + 100 * k},{cy - 100 * k} "
+    shield = (f"M{cx},{cy - 130 * k} C{cx + 50 * k},{cy - 110 * k} {cx + 90 * k},{cy - 110 * k} "
+              f"{cx + 100 * k},{cy - 100 * k} "
               f"C{cx + 100 * k},{cy + 20 * k} {cx + 60 * k},{cy + 100 * k} {cx},{cy + 140 * k} "
               f"C{cx - 60 * k},{cy + 100 * k} {cx - 100 * k},{cy + 20 * k} {cx - 100 * k},{cy - 100 * k} "
               f"C{cx - 90 * k},{cy - 110 * k} {cx - 50 * k},{cy - 110 * k} {cx},{cy - 130 * k} Z")

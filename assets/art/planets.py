@@ -94,10 +94,11 @@ def planet3(doc):
     base = (196, 228, 250)
 
     def details(c, r):
-        cracks = [stroke(f"M{c - r * 0.8:.1f},{c - r * 0.2:.1f} Q{c:.1f},{c - r * 0.4:.1f} {c + r * 0.7:.1f},{c + r * 0.3:.1f}",
-                         (150, 196, 236), 5),
-                  stroke(f"M{c - r * 0.4:.1f},{c + r * 0.6:.1f} Q{c - r * 0.1:.1f},{c + r * 0.1:.1f} {c + r * 0.3:.1f},{c - r * 0.7:.1f}",
-                         (150, 196, 236), 4)]
+        def crack(a, b, e, width):
+            (ax, ay), (bx, by), (ex, ey) = a, b, e
+            return stroke(f"M{c + r * ax:.1f},{c + r * ay:.1f} Q{c + r * bx:.1f},{c + r * by:.1f} "
+                          f"{c + r * ex:.1f},{c + r * ey:.1f}", (150, 196, 236), width)
+        cracks = [crack((-0.8, -0.2), (0, -0.4), (0.7, 0.3), 5), crack((-0.4, 0.6), (-0.1, 0.1), (0.3, -0.7), 4)]
         return cracks + craters(rng, c, r, base, 7, r * 0.11)
     planet(doc, 336, 144, base, details, halo=(160, 220, 255))
 
