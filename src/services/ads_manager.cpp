@@ -3,7 +3,18 @@
 #include "app/registry.h"
 #include "storage/db.h"
 
-AdsManager::~AdsManager() { plugin().setListener(nullptr); }
+namespace {
+
+// The manager the plug-in calls back, so that only it takes itself off.
+AdsManager* g_registered_listener = nullptr;
+
+}  // namespace
+
+AdsManager::~AdsManager() {
+  if (g_registered_listener != this) return;
+  plugin().setListener(nullptr);
+  g_registered_listener = nullptr;
+}
 
 plugins::AdsPlugin& AdsManager::plugin() { return plugins::PluginKit::current().ads(); }
 
@@ -26,6 +37,7 @@ void AdsManager::base_init() {
   DB* db = get_db_manager();
   plugin().setConsent(db && db->getPersonalADAllowedState());
   plugin().setListener(this);
+  g_registered_listener = this;
   plugin().init();
   plugin().cache(rewarded_placement_);
 }

@@ -10,10 +10,17 @@
 #include "storage/db.h"
 #include "text/game_string_manager.h"
 
+namespace {
+
+// The manager the plug-in calls back, so that only it takes itself off.
+ServicesManager* g_registered_listener = nullptr;
+
+}  // namespace
+
 ServicesManager::~ServicesManager() {
-  // A kit that outlives the manager must not call it any more.
-  plugins::GameServicesPlugin& services = plugin();
-  services.setListener(nullptr);
+  if (g_registered_listener != this) return;
+  plugin().setListener(nullptr);
+  g_registered_listener = nullptr;
 }
 
 plugins::GameServicesPlugin& ServicesManager::plugin() { return plugins::PluginKit::current().gameServices(); }
@@ -27,6 +34,7 @@ bool ServicesManager::base_init() {
   build_service_index();
   load_local_list();
   plugin().setListener(this);
+  g_registered_listener = this;
   plugin().init();
   if (db->hasNeedSignInState() && db->getNeedSignInState(true) &&
       (isInternetAvailable() || db->getGameServicesLoginState())) {

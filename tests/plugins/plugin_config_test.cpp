@@ -5,8 +5,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/resources/file_utils.h"
 #include "plugins/local/local_plugin_kit.h"
 #include "plugins/recording_plugin_kit.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -52,6 +54,17 @@ TEST(PluginConfig, SkipsWhatIsMissingOrMisshapen) {
     EXPECT_EQ(config.placements.size(), c.placements) << c.text;
     for (const auto& placement : config.placements) EXPECT_EQ(placement.amount, 1) << c.text;
   }
+}
+
+TEST(PluginKit, TheLocalKitHandsTheConfigurationToItsProviders) {
+  TempDir dir;
+  platform::FileUtils::instance().setWritablePath(dir.path());
+  plugins::LocalPluginKit kit;
+  kit.configure(R"({"android": {"Analytics": {"events_file": "kit.jsonl"}}})");
+  EXPECT_EQ(kit.analytics().eventsPath(), dir.file("kit.jsonl"));
+  kit.configure("not json");
+  EXPECT_EQ(kit.analytics().eventsPath(), dir.file("analytics.jsonl"));
+  platform::FileUtils::instance().setWritablePath("");
 }
 
 TEST(PluginKit, TheLocalKitServesUntilATestInstallsAnother) {

@@ -64,9 +64,13 @@ TEST_F(AdsManagerTest, RewardGoesToTheLatestHandlerWithItsAmount) {
   EXPECT_EQ(second, std::vector<double>{1});
 }
 
-TEST_F(AdsManagerTest, ItsEndLeavesThePlugInWithoutAListener) {
+TEST_F(AdsManagerTest, ItsEndTakesItOffThePlugInUnlessANewerOneListens) {
+  make_ads();
+  platform::RefPtr<GameAdsManager> older = ads_;
   make_ads();
   platform::AutoreleasePool::current().clear();
+  older.reset();
+  EXPECT_EQ(kit_.ads_listener, ads_.get());
   ads_.reset();
   EXPECT_EQ(kit_.ads_listener, nullptr);
 }

@@ -198,6 +198,15 @@ TEST_F(ServicesManagerTest, ServiceCallsNeedASignIn) {
                                "services.sign_out"}));
 }
 
+TEST_F(ServicesManagerTest, ItsEndTakesItOffThePlugInUnlessANewerOneListens) {
+  platform::RefPtr<GameServicesManager> older = make_manager();
+  make_manager();
+  older.reset();
+  EXPECT_EQ(kit_.services_listener, manager_.get());
+  manager_.reset();
+  EXPECT_EQ(kit_.services_listener, nullptr);
+}
+
 TEST_F(ServicesManagerTest, CreateFailsWithoutAStore) {
   g_dbManager = nullptr;
   EXPECT_EQ(GameServicesManager::create(), nullptr);
