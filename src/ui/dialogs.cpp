@@ -1,0 +1,94 @@
+#include "ui/dialogs.h"
+
+#include "app/registry.h"
+#include "platform/events/event_dispatcher.h"
+#include "platform/events/touch_listener.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/draw_node.h"
+#include "ui/large_screen.h"
+
+namespace {
+
+const platform::Color4F kShade(platform::Color4B(0, 0, 0, 112));
+
+struct dialog_place {
+  float x, y, w, h;
+};
+constexpr dialog_place kOkPlace{0.5f, 0.6f, 0.86f, 0.7f};
+constexpr dialog_place kYesNoPlace{0.5f, 0.6f, 0.86f, 0.56f};
+constexpr dialog_place kLargeScreenPlace{0.5f, 0.62f, 0.6f, 0.48f};
+
+// The darkened overlay, already the scene's open dialog.
+platform::DrawNode* add_overlay(GameScene* scene) {
+  auto* overlay = platform::DrawNode::create();
+  if (!overlay) return nullptr;
+  const platform::Size& size = scene->getContentSize();
+  overlay->setContentSize(size);
+  overlay->setAnchorPoint({0.5f, 0.5f});
+  overlay->setPosition(size.width / 2, size.height / 2);
+  scene->add_dialog(overlay);
+  overlay->drawSolidRect({0, 0}, {size.width, size.height}, kShade);
+  return overlay;
+}
+
+node_area dialog_area(const platform::Node* overlay, const dialog_place& normal) {
+  const dialog_place& place = is_large_screen() ? kLargeScreenPlace : normal;
+  return node_area(overlay, place.x, place.y, place.w, place.h, 0.5f, 0.5f);
+}
+
+// Claims every touch that reaches it: the dialog's buttons, in front of
+// it, are asked first.
+void swallow_touches_below(platform::Node* dialog) {
+  auto* listener = platform::TouchListener::create();
+  listener->setSwallowTouches(true);
+  listener->onTouchBegan = [](platform::Touch*) { return true; };
+  platform::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, dialog);
+}
+
+// Shows the dialog `make` builds for an area of the overlay.
+template <class Make>
+platform::Node* show_modal(GameScene* scene, const dialog_place& place, Make make) {
+  if (!scene) {
+    game_log("show_dialog: no scene to show the dialog on");
+    return nullptr;
+  }
+  platform::DrawNode* overlay = add_overlay(scene);
+  if (!overlay) return nullptr;
+  node_area area = dialog_area(overlay, place);
+  platform::Node* dialog = add_node(overlay, make(area), ss_fit, area, true);
+  if (!dialog) {
+    game_log("show_dialog: the dialog could not be made");
+    scene->close_all_dialogs();
+    return nullptr;
+  }
+  swallow_touches_below(dialog);
+  return overlay;
+}
+
+text_items plain_text(const std::u32string& text) { return {text_item{text, platform::Color4B::WHITE, 1.0f}}; }
+
+}  // namespace
+
+platform::Node* show_dialog_ok(GameScene* scene, const std::string& icon, const text_items& items, float aspect,
+                               unsigned lines, std::function<void()> on_ok) {
+  return show_modal(scene, kOkPlace, [&](const node_area& area) {
+    return Dialog_OK::create_dialog(area, icon, items, aspect, lines, std::move(on_ok));
+  });
+}
+
+platform::Node* show_dialog_ok(GameScene* scene, const std::string& icon, const std::u32string& text, float aspect,
+                               unsigned lines, std::function<void()> on_ok) {
+  return show_dialog_ok(scene, icon, plain_text(text), aspect, lines, std::move(on_ok));
+}
+
+platform::Node* show_dialog_y_n(GameScene* scene, const std::string& icon, const text_items& items, float aspect,
+                                unsigned lines, std::function<void()> on_yes, std::function<void()> on_no) {
+  return show_modal(scene, kYesNoPlace, [&](const node_area& area) {
+    return Dialog_Y_N::create_dialog(area, icon, items, aspect, lines, std::move(on_yes), std::move(on_no));
+  });
+}
+
+platform::Node* show_dialog_y_n(GameScene* scene, const std::string& icon, const std::u32string& text, float aspect,
+                                unsigned lines, std::function<void()> on_yes, std::function<void()> on_no) {
+  return show_dialog_y_n(scene, icon, plain_text(text), aspect, lines, std::move(on_yes), std::move(on_no));
+}
