@@ -18,11 +18,11 @@ bool ListOverlay::init(const std::string& title, const std::vector<std::string>&
   title_ = title;
   lines_ = lines;
   on_closed_ = std::move(on_closed);
-  addLine(title, 0.9f, 1.2f);
+  addLine(title, 0.92f, 0.05f);
   // Lines share the space below the title; long lists get smaller type.
   float step = std::min(0.05f, 0.8f / float(std::max<size_t>(lines.size(), 1)));
-  float scale = std::min(1.0f, step / 0.05f);
-  for (size_t i = 0; i < lines.size(); ++i) addLine(lines[i], 0.82f - step * float(i), std::max(scale, 0.4f));
+  for (size_t i = 0; i < lines.size(); ++i) addLine(lines[i], 0.84f - step * float(i), step * 0.8f);
+  addLine("Tap to close", 0.03f, 0.025f);
   onTap = [this] { close(); };
   onBack = [this] { close(); };
   return true;

@@ -41,10 +41,14 @@ bool ModalLayer::coverRunningScene() {
   return true;
 }
 
-platform::Label* ModalLayer::addLine(const std::string& text, float y, float scale) {
+platform::Label* ModalLayer::addLine(const std::string& text, float y, float height) {
   const platform::Size& size = getContentSize();
-  auto* label = platform::Label::createWithBMFont(kFont, text, platform::TextAlignment::Center, size.width * 0.9f / scale);
+  auto* label = platform::Label::createWithBMFont(kFont, text, platform::TextAlignment::Center);
   if (!label) return nullptr;
+  // Fit the line's height, and its width when the text is long.
+  float scale = label->getLineHeight() > 0 ? size.height * height / label->getLineHeight() : 1;
+  float width = label->getContentSize().width * scale;
+  if (width > size.width * 0.9f) scale *= size.width * 0.9f / width;
   label->setAnchorPoint({0.5f, 0.5f});
   label->setPosition(size.width / 2, size.height * y);
   label->setScale(scale);

@@ -24,9 +24,10 @@ class ModalLayer : public platform::Node {
   bool init() override;
   // Adds the layer on top of the running scene; false without one.
   bool coverRunningScene();
-  // A centred line at height `y` (a fraction of the layer); nullptr when
-  // the font cannot be loaded (the layer still works without text).
-  platform::Label* addLine(const std::string& text, float y, float scale = 1);
+  // A centred line at height `y`, `height` high (fractions of the layer);
+  // nullptr when the font cannot be loaded (the layer still works without
+  // text).
+  platform::Label* addLine(const std::string& text, float y, float height);
 
   std::function<void()> onTap;
   std::function<void()> onBack;

@@ -11,9 +11,9 @@ VideoOverlay* VideoOverlay::create(const std::string& unit, int seconds) {
 
 bool VideoOverlay::init(const std::string& unit, int seconds) {
   if (!ModalLayer::init()) return false;
-  addLine("Rewarded video", 0.6f, 1.2f);
-  addLine(unit, 0.53f, 0.8f);
-  countdown_ = addLine(std::to_string(seconds), 0.4f, 2.0f);
+  addLine("Rewarded video", 0.62f, 0.05f);
+  addLine(unit, 0.56f, 0.03f);
+  countdown_ = addLine(std::to_string(seconds), 0.42f, 0.12f);
   return true;
 }
 
