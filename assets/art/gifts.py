@@ -43,9 +43,10 @@ def gift_nonstop(doc):
     loop = ("M160,160 C200,100 290,100 290,160 C290,220 200,220 160,160 C120,100 30,100 30,160 "
             "C30,220 120,220 160,160 Z")
     teal = (30, 190, 160)
-    doc.add(stroke(loop, line_of(teal), 50), stroke(loop, teal, 40), stroke(loop, light(teal, 0.4), 10, 0.8),
-            body(doc, poly([(226, 90), (268, 115), (226, 140)]), light(teal, 0.2), depth=(2, 3)),
-            body(doc, poly([(94, 180), (52, 205), (94, 230)]), light(teal, 0.2), depth=(2, 3)))
+    doc.add(g([stroke(loop, line_of(teal), 50), stroke(loop, teal, 40), stroke(loop, light(teal, 0.4), 10, 0.8),
+               body(doc, poly([(226, 90), (268, 115), (226, 140)]), light(teal, 0.2), depth=(2, 3)),
+               body(doc, poly([(94, 180), (52, 205), (94, 230)]), light(teal, 0.2), depth=(2, 3))],
+              transform="translate(160,160) scale(0.92) translate(-160,-160)"))
 
 
 @frame("gift_autoerase.png", 320, 320, "main_4")
@@ -56,11 +57,12 @@ def gift_autoerase(doc):
         tiles.append(body(doc, rrect(x, 186, 56, 64, 12), red, depth=(3, 4), gloss=(x + 14, 198, 8, 4, -20)))
         tiles.append(stroke(f"M{x + 16},{218} H{x + 40}", WHITE, 8))
     eraser = poly([(180, 150), (250, 80), (308, 138), (238, 208)])
-    doc.add(*tiles,
-            body(doc, eraser, (255, 150, 170), depth=(6, 6), gloss=(240, 100, 12, 6, 45)),
-            flat(poly([(180, 150), (210, 120), (268, 178), (238, 208)]), (90, 140, 230),
-                 stroke=line_of((90, 140, 230)), stroke_width=4),
-            stroke("M40,276 Q120,296 220,270", (250, 250, 255), 6, 0.7))
+    # Centred on the canvas: the icon also pulses in dialogs.
+    doc.add(g([*tiles,
+               body(doc, eraser, (255, 150, 170), depth=(6, 6), gloss=(240, 100, 12, 6, 45)),
+               flat(poly([(180, 150), (210, 120), (268, 178), (238, 208)]), (90, 140, 230),
+                    stroke=line_of((90, 140, 230)), stroke_width=4),
+               stroke("M40,276 Q120,296 220,270", (250, 250, 255), 6, 0.7)], transform="translate(-6,-23)"))
 
 
 @frame("gift_bkg.png", 216, 216, "main_4")
@@ -148,13 +150,13 @@ def gift_letters2(doc):
 @frame("gift_wordsindicator.png", 192, 192, "main_4")
 def gift_wordsindicator(doc):
     panel = (40, 48, 78)
-    doc.add(body(doc, rrect(14, 44, 164, 104, 22), panel, depth=(0, 6), rim=3),
+    doc.add(g([body(doc, rrect(14, 44, 164, 104, 22), panel, depth=(0, 6), rim=3),
             flat(rrect(28, 60, 40, 72, 8), (20, 26, 50)), flat(rrect(76, 60, 40, 72, 8), (20, 26, 50)),
             flat(rrect(124, 60, 40, 72, 8), (20, 26, 50)),
             label(48, 118, "1", 60, color=(120, 255, 170), family="DejaVu Sans"),
             label(96, 118, "2", 60, color=(120, 255, 170), family="DejaVu Sans"),
             label(144, 118, "3", 60, color=(120, 255, 170), family="DejaVu Sans"),
-            body(doc, round_star(160, 40, 28, 12), GOLD, depth=(3, 3)))
+            body(doc, round_star(160, 40, 28, 12), GOLD, depth=(3, 3))], transform="translate(-2,14)"))
 
 
 @frame("gift_clock.png", 192, 192, "main_4")

@@ -7,6 +7,7 @@ GEM_LIGHT = (120, 230, 255)
 GEM_MID = (60, 160, 250)
 GEM_VIOLET = (140, 90, 245)
 GEM_DEEP = (80, 40, 190)
+GEM_LIFT = -12  # the gem's box centred on the canvas, for pulsing about the centre
 
 
 def gem(parts_colours, k, dx=0.0, dy=0.0, edge=(40, 22, 110)):
@@ -35,15 +36,16 @@ def gem(parts_colours, k, dx=0.0, dy=0.0, edge=(40, 22, 110)):
 @frame("crystall-big.png", 384, 384, "main_0")
 def crystall_big(doc):
     doc.add(glow(doc, 192, 200, 190, (120, 200, 255), 0.35),
-            gem([GEM_LIGHT, WHITE, (230, 250, 255), (170, 240, 255), GEM_MID, GEM_VIOLET, GEM_MID, GEM_DEEP], 1),
-            flat(round_star(140, 104, 22, 5, 4), WHITE, opacity=0.9))
+            gem([GEM_LIGHT, WHITE, (230, 250, 255), (170, 240, 255), GEM_MID, GEM_VIOLET, GEM_MID, GEM_DEEP], 1,
+                dy=GEM_LIFT),
+            flat(round_star(140, 104 + GEM_LIFT, 22, 5, 4), WHITE, opacity=0.9))
 
 
 @frame("crystal_off.png", 128, 128, "main_0")
 def crystal_off(doc):
     greys = [(196, 200, 208), (236, 238, 242), (214, 218, 224), (206, 210, 218),
              (170, 176, 186), (150, 154, 164), (170, 176, 186), (126, 130, 140)]
-    doc.add(gem(greys, 1 / 3, edge=(80, 84, 96)))
+    doc.add(gem(greys, 1 / 3, dy=GEM_LIFT / 3, edge=(80, 84, 96)))
 
 
 @frame("ccoin.png", 320, 320, "main_0")

@@ -246,6 +246,36 @@ TEST(Sheets, NinePatchStretchStripsAreUniform) {
   }
 }
 
+TEST(Sheets, CentrePivotFramesAreCentredWithAMargin) {
+  // They pulse, orbit and scale about their centre; a motif off the centre
+  // wobbles, one touching the edge is cut by its own frame.
+  const char* names[] = {
+      "green_planet.png",   "planet2.png",       "planet3.png",      "planet4.png",
+      "planet5.png",        "earth.png",         "crystall-big.png", "star1.png",
+      "star2.png",          "fireworks2.png",    "fireworks3.png",   "fireworks4.png",
+      "gift_autoerase.png", "gift_blitz.png",    "gift_nonstop.png", "gift_super_blitz.png",
+      "error_icon.png",     "question_icon.png", "info_icon.png",    "ccoin.png"};
+  auto hd = loadSet("hd");
+  for (const char* name : names) {
+    const LoadedSheet* sheet = nullptr;
+    const auto* f = findFrame(hd, name, &sheet);
+    ASSERT_NE(f, nullptr) << name;
+    int w = int(f->width), h = int(f->height);
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (sheet->texture.at(int(f->x) + x, int(f->y) + y)[3] > 64) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(right, 0) << name << " is empty";
+    EXPECT_NEAR((left + right + 1) / 2.0 / w, 0.5, 0.035) << name;
+    EXPECT_NEAR((top + bottom + 1) / 2.0 / h, 0.5, 0.035) << name;
+    EXPECT_GE(std::min({left, w - 1 - right}), int(w * 0.025)) << name;
+    EXPECT_GE(std::min({top, h - 1 - bottom}), int(h * 0.025)) << name;
+  }
+}
+
 TEST(Pictures, BackgroundsAndSplashAreOpaqueWebpInBothSizes) {
   std::vector<std::string> names = {"splash.webp"};
   for (int i = 1; i <= 10; ++i) names.push_back("BG-" + std::to_string(i) + ".webp");
