@@ -246,6 +246,39 @@ TEST(Sheets, NinePatchStretchStripsAreUniform) {
   }
 }
 
+TEST(Sheets, HingesAndFlushEdgesSitOnTheCanvasEdge) {
+  // The game hangs these frames from a corner or an edge, or points with a tip:
+  // the drawn part must reach exactly there, in both sets.
+  struct Case {
+    const char* frame;
+    float fx, fy;  // point that must be opaque, as fractions of the frame (y down)
+  };
+  const Case cases[] = {{"ufo_cap.png", 1, 1},
+                        {"ufo_foot.png", 0, 0},
+                        {"vk_btn.png", 0, 0.5f},
+                        {"ps_top_panel.png", 0, 0},
+                        {"ps_top_panel.png", 1, 0},
+                        {"ps_top_panel_right.png", 1, 0},
+                        {"ps_top_panel_right.png", 1, 0.5f},
+                        {"flame_1.png", 0.5f, 0},
+                        {"flame_2.png", 0.5f, 0},
+                        {"flame_3.png", 0.5f, 0},
+                        {"green_finger.png", 0.03f, 0.61f},
+                        {"hand.png", 0.09f, 0.15f}};
+  for (const auto& set : kSets) {
+    auto sheets = loadSet(set);
+    for (const auto& c : cases) {
+      const LoadedSheet* sheet = nullptr;
+      const auto* f = findFrame(sheets, c.frame, &sheet);
+      ASSERT_NE(f, nullptr) << c.frame;
+      int x = std::min(int(f->width) - 1, int(c.fx * f->width));
+      int y = std::min(int(f->height) - 1, int(c.fy * f->height));
+      EXPECT_GT(sheet->texture.at(int(f->x) + x, int(f->y) + y)[3], 200)
+          << set << ": " << c.frame << " at " << x << "," << y;
+    }
+  }
+}
+
 TEST(Sheets, CentrePivotFramesAreCentredWithAMargin) {
   // They pulse, orbit and scale about their centre; a motif off the centre
   // wobbles, one touching the edge is cut by its own frame.
