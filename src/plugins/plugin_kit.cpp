@@ -11,10 +11,7 @@ PluginKit* g_kit = nullptr;
 }  // namespace
 
 PluginKit& PluginKit::current() {
-  if (g_kit) return *g_kit;
-  // Never destroyed: its timers and overlays must not outlive the director.
-  static LocalPluginKit* local = new LocalPluginKit;
-  return *local;
+  return g_kit ? *g_kit : LocalPluginKit::instance();
 }
 
 void PluginKit::setCurrent(PluginKit* kit) { g_kit = kit; }

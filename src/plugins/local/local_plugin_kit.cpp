@@ -4,6 +4,12 @@
 
 namespace plugins {
 
+LocalPluginKit& LocalPluginKit::instance() {
+  // Never destroyed: its timers and overlays must not outlive the director.
+  static LocalPluginKit* kit = new LocalPluginKit;
+  return *kit;
+}
+
 void LocalPluginKit::configure(const std::string& configuration) {
   bool valid = false;
   PluginConfig config = parse_plugin_config(configuration, &valid);

@@ -13,6 +13,10 @@ namespace plugins {
 
 class LocalPluginKit : public PluginKit {
  public:
+  // The process-wide local kit, the one PluginKit::current() falls back to;
+  // the desktop program sets its providers up through it.
+  static LocalPluginKit& instance();
+
   // A text that is not JSON is logged and leaves the defaults.
   void configure(const std::string& configuration) override;
   LocalAds& ads() override { return ads_; }

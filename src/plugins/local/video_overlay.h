@@ -1,9 +1,14 @@
 #pragma once
-// What the local rewarded video shows: the ad unit's name and a countdown
-// of the seconds left. It cannot be skipped: taps do nothing.
+// What the local rewarded video shows: the ad unit's name, a countdown of
+// the seconds left and a bar of the time played. It cannot be skipped: taps
+// do nothing.
 #include <string>
 
 #include "plugins/local/modal_layer.h"
+
+namespace platform {
+class DrawNode;
+}
 
 namespace plugins {
 
@@ -17,7 +22,11 @@ class VideoOverlay : public ModalLayer {
   std::string countdownText() const;
 
  private:
-  platform::Label* countdown_ = nullptr;  // a child
+  void draw_progress(int seconds_left);
+
+  platform::Label* countdown_ = nullptr;   // children
+  platform::DrawNode* progress_ = nullptr;
+  int seconds_ = 0;
 };
 
 }  // namespace plugins
