@@ -10,9 +10,7 @@ PluginKit* g_kit = nullptr;
 
 }  // namespace
 
-PluginKit& PluginKit::current() {
-  return g_kit ? *g_kit : LocalPluginKit::instance();
-}
+PluginKit& PluginKit::current() { return g_kit ? *g_kit : LocalPluginKit::instance(); }
 
 void PluginKit::setCurrent(PluginKit* kit) { g_kit = kit; }
 

@@ -3,10 +3,9 @@
 namespace {
 
 constexpr const char* kNames[kAchievementsCount] = {
-    "humanoid",   "pilot",       "navigator",  "commander", "ace",        "egghead",
-    "rambler",    "lord",        "admiral",    "round5",    "10nohints",  "kosmoguard",
-    "major",      "sergant",     "lingvist",   "znatok",    "mega_znatok", "funny_week",
-    "traveler",   "researcher",  "super_ace",  "round1",    "5nohints",   "volunteer",
+    "humanoid",    "pilot",      "navigator", "commander",  "ace",       "egghead", "rambler",  "lord",
+    "admiral",     "round5",     "10nohints", "kosmoguard", "major",     "sergant", "lingvist", "znatok",
+    "mega_znatok", "funny_week", "traveler",  "researcher", "super_ace", "round1",  "5nohints", "volunteer",
 };
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST(PluginConfig, SkipsWhatIsMissingOrMisshapen) {
       {R"({"android": 5})", true, 0, 0},
       {R"({"android": {"GameServices": {"achievements": {"name": "ace", "id": "a"}}}})", true, 0, 0},
       {R"({"android": {"GameServices": {"achievements": [{"name": "ace", "id": "a"}, {"name": "x"},
-          {"id": "y"}, {"name": 3, "id": "z"}, "ace", null]}}})", true, 1, 0},
+          {"id": "y"}, {"name": 3, "id": "z"}, "ace", null]}}})",
+       true, 1, 0},
       {R"({"android": {"Ads": {"placements": [{"name": "p", "amount": "lots"}, {"unit": "u"}]}}})", true, 0, 1},
   };
   for (const auto& c : cases) {

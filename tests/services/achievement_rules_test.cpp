@@ -72,8 +72,8 @@ Check with(Check check, void (*change)(Check&)) {
   return check;
 }
 
-const std::set<size_t> kScoreRulesDone = {ach_humanoid, ach_sergant, ach_major, ach_pilot, ach_navigator,
-                                          ach_commander};
+const std::set<size_t> kScoreRulesDone = {ach_humanoid, ach_sergant,   ach_major,
+                                          ach_pilot,    ach_navigator, ach_commander};
 
 class AchievementRulesTest : public ServicesTest {};
 
@@ -86,7 +86,9 @@ TEST_F(AchievementRulesTest, OneCheckUnlocksTheFirstLockedRuleThatHolds) {
       {"score 100", word(100, 10), {ach_humanoid, ach_sergant, ach_major}, ach_pilot},
       {"score 200", word(200, 10), {ach_humanoid, ach_sergant, ach_major, ach_pilot}, ach_navigator},
       {"score 500", word(500, 10), {ach_humanoid, ach_sergant, ach_major, ach_pilot, ach_navigator}, ach_commander},
-      {"score 499 after 200", word(499, 10), {ach_humanoid, ach_sergant, ach_major, ach_pilot, ach_navigator},
+      {"score 499 after 200",
+       word(499, 10),
+       {ach_humanoid, ach_sergant, ach_major, ach_pilot, ach_navigator},
        std::nullopt},
       {"word in 4.5 s", word(2, 4.5f), {ach_humanoid}, ach_ace},
       {"word in exactly 4 s", word(2, 4.0f), {ach_humanoid}, ach_super_ace},
@@ -94,20 +96,29 @@ TEST_F(AchievementRulesTest, OneCheckUnlocksTheFirstLockedRuleThatHolds) {
       {"word in 5.01 s", word(2, 5.01f), {ach_humanoid}, std::nullopt},
       {"50 minutes exactly", with(word(2, 10), [](Check& c) { c.play_time = 3000; }), {ach_humanoid}, std::nullopt},
       {"over 50 minutes, before the time rules",
-       with(word(2, 1), [](Check& c) { c.play_time = 3000.5f; }), {ach_humanoid}, ach_admiral},
-      {"over 50 minutes at the game end", with(game_end(2), [](Check& c) { c.play_time = 3001; }), {},
+       with(word(2, 1), [](Check& c) { c.play_time = 3000.5f; }),
+       {ach_humanoid},
        ach_admiral},
+      {"over 50 minutes at the game end", with(game_end(2), [](Check& c) { c.play_time = 3001; }), {}, ach_admiral},
       {"no hints", with(word(2, 10), [](Check& c) { c.no_hints = true; }), {ach_humanoid}, ach_egghead},
       {"all hints", with(word(2, 10), [](Check& c) { c.all_hints = true; }), {ach_humanoid}, ach_rambler},
-      {"first-association streak 5", with(word(2, 10), [](Check& c) { c.first_association_streak = 5; }),
-       {ach_humanoid}, ach_5nohints},
-      {"first-association streak 10 after 5", with(word(2, 10), [](Check& c) { c.first_association_streak = 10; }),
-       {ach_humanoid, ach_5nohints}, ach_10nohints},
-      {"first-association streak 9 after 5", with(word(2, 10), [](Check& c) { c.first_association_streak = 9; }),
-       {ach_humanoid, ach_5nohints}, std::nullopt},
+      {"first-association streak 5",
+       with(word(2, 10), [](Check& c) { c.first_association_streak = 5; }),
+       {ach_humanoid},
+       ach_5nohints},
+      {"first-association streak 10 after 5",
+       with(word(2, 10), [](Check& c) { c.first_association_streak = 10; }),
+       {ach_humanoid, ach_5nohints},
+       ach_10nohints},
+      {"first-association streak 9 after 5",
+       with(word(2, 10), [](Check& c) { c.first_association_streak = 9; }),
+       {ach_humanoid, ach_5nohints},
+       std::nullopt},
       {"clean streak 5", with(word(2, 10), [](Check& c) { c.clean_streak = 5; }), {ach_humanoid}, ach_znatok},
-      {"clean streak 10 after 5", with(word(2, 10), [](Check& c) { c.clean_streak = 10; }),
-       {ach_humanoid, ach_znatok}, ach_mega_znatok},
+      {"clean streak 10 after 5",
+       with(word(2, 10), [](Check& c) { c.clean_streak = 10; }),
+       {ach_humanoid, ach_znatok},
+       ach_mega_znatok},
       {"game end unlocks no word rule", game_end(600), {}, std::nullopt},
       {"game end after one finished game", game_end(600), {}, ach_round1, 1},
       {"game end after five finished games", game_end(600), {}, ach_round1, 5},
@@ -161,7 +172,7 @@ TEST_F(AchievementRulesTest, DailyCountFollowsTheDateAndNewGames) {
   EXPECT_FALSE(check(55));
   EXPECT_EQ(store_->getCurDayScore(), 55);
 
-  make_manager();  // the day and its start come back from the store
+  make_manager();          // the day and its start come back from the store
   EXPECT_FALSE(check(3));  // a new game: its score is the new start
   EXPECT_EQ(store_->getCurDayScore(), 3);
   EXPECT_FALSE(check(52));

@@ -46,9 +46,9 @@ TEST_F(AdsManagerTest, RewardedKindReachesThePlacementOtherKindsNothing) {
   EXPECT_FALSE(ads_->isAdReady(AdKind(1)));
   ads_->showAds(AdKind(0));
   ads_->preloadAd(AdKind(2));
-  EXPECT_EQ(kit_.calls, (Calls{"ads.available rewarded_ads_AdMob", "ads.available rewarded_ads_AdMob",
-                               "ads.cache rewarded_ads_AdMob", "ads.show rewarded_ads_AdMob",
-                               "ads.hide rewarded_ads_AdMob"}));
+  EXPECT_EQ(kit_.calls,
+            (Calls{"ads.available rewarded_ads_AdMob", "ads.available rewarded_ads_AdMob",
+                   "ads.cache rewarded_ads_AdMob", "ads.show rewarded_ads_AdMob", "ads.hide rewarded_ads_AdMob"}));
 }
 
 TEST_F(AdsManagerTest, RewardGoesToTheLatestHandlerWithItsAmount) {

@@ -193,9 +193,9 @@ TEST_F(ServicesManagerTest, ServiceCallsNeedASignIn) {
   manager_->show_leader_board();
   manager_->load_achievements();
   manager_->sign_out();
-  EXPECT_EQ(kit_.calls, (Calls{"services.submit leaderboard_en 7", "services.submit leaderboard_ru 8",
-                               "services.show_leaderboard leaderboard_ru", "services.load false",
-                               "services.sign_out"}));
+  EXPECT_EQ(kit_.calls,
+            (Calls{"services.submit leaderboard_en 7", "services.submit leaderboard_ru 8",
+                   "services.show_leaderboard leaderboard_ru", "services.load false", "services.sign_out"}));
 }
 
 TEST_F(ServicesManagerTest, ItsEndTakesItOffThePlugInUnlessANewerOneListens) {

@@ -25,9 +25,7 @@ void DelayedCalls::after(float seconds, const std::string& key, std::function<vo
   scheduler().schedule([call = std::move(call)](float) { call(); }, target_.get(), key, 0, 0, seconds);
 }
 
-void DelayedCalls::post(std::function<void()> call) {
-  after(0, "post_" + std::to_string(posted_++), std::move(call));
-}
+void DelayedCalls::post(std::function<void()> call) { after(0, "post_" + std::to_string(posted_++), std::move(call)); }
 
 void DelayedCalls::every(float seconds, const std::string& key, std::function<void()> call) {
   scheduler().schedule([call = std::move(call)](float) { call(); }, target_.get(), key, seconds,

@@ -38,8 +38,7 @@ std::string event_line(const std::string& name, const EventParameters& parameter
 }  // namespace
 
 void LocalAnalytics::configure(const std::string& events_file) {
-  if (events_file.empty() || events_file.find('/') != std::string::npos || events_file == "." ||
-      events_file == "..") {
+  if (events_file.empty() || events_file.find('/') != std::string::npos || events_file == "." || events_file == "..") {
     game_log("analytics: events file \"" + events_file + "\" refused, using " + kDefaultFile);
     file_ = kDefaultFile;
     return;

@@ -24,7 +24,7 @@ class VideoOverlay : public ModalLayer {
  private:
   void draw_progress(int seconds_left);
 
-  platform::Label* countdown_ = nullptr;   // children
+  platform::Label* countdown_ = nullptr;  // children
   platform::DrawNode* progress_ = nullptr;
   int seconds_ = 0;
 };
