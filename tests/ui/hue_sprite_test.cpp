@@ -10,6 +10,7 @@
 #include "platform/render/program_cache.h"
 #include "platform/resources/file_utils.h"
 #include "platform/resources/sprite_frame_cache.h"
+#include "platform/resources/texture.h"
 #include "platform/resources/texture_cache.h"
 #include "platform/scene/scene.h"
 #include "ui/hue_matrix.h"
@@ -206,18 +207,28 @@ TEST_F(HuePixelTest, ColourFollowsHueCoefficientAndOpacityOnly) {
   expect_pixel(frame, 88, {0, 0, 0, 0}, "faded nine-patch");
 }
 
-TEST_F(HuePixelTest, DesignTintRotatesAndDarkens) {
-  SpriteWithHue* green_design = place(SpriteWithHue::create("red.png"), 0);
-  set_design_tint(green_design, 2);
-  SpriteWithHue* restored = place(SpriteWithHue::create("red.png"), 16);
-  set_design_tint(restored, 2);
-  set_design_tint(restored, 4);
-
-  Matrix m = closed_form_hue(1.8f);  // a red texel comes out as the first row
-  auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(0.6f * v, 0.0f, 1.0f) * 255)); };
+// The recoloured pictures are drawn in the default design's orange; each
+// design's tint turns it into that design's band colour.
+TEST_F(HuePixelTest, DesignTintsTurnTheOrangeIntoTheBandColours) {
+  platform::Image orange{4, 4, {}};
+  for (int i = 0; i < 16; ++i) orange.pixels.insert(orange.pixels.end(), {255, 114, 0, 255});
+  platform::Texture* texture = platform::Texture::create(orange);
+  const struct {
+    unsigned design;
+    std::array<int, 4> band;
+  } cases[] = {
+      {0, {104, 0, 197, 255}}, {1, {214, 18, 63, 255}},   {2, {17, 161, 43, 255}},
+      {3, {0, 101, 167, 255}}, {4, {255, 114, 0, 255}},
+  };
+  for (const auto& c : cases) {
+    SpriteWithHue* node = SpriteWithHue::createWithSpriteFrame(platform::SpriteFrame::create(texture, {0, 0, 4, 4}));
+    ASSERT_NE(node, nullptr);
+    node->setScale(4);
+    place(node, 16.0f * c.design);
+    set_design_tint(node, c.design);
+  }
   platform::Image frame = gl.frame();
-  expect_pixel(frame, 8, {byte(m[0][0]), byte(m[0][1]), byte(m[0][2]), 255}, "green design");
-  expect_pixel(frame, 24, {255, 0, 0, 255}, "default design");
+  for (const auto& c : cases) expect_pixel(frame, 16 * int(c.design) + 8, c.band, "design");
 }
 
 }  // namespace
