@@ -76,7 +76,12 @@ struct PresentCase {
 TEST_F(EconomyTest, PresentComesOnlyToAStuckPoorPlayer) {
   const PresentCase cases[] = {
       {"all conditions hold", [](GameEngine&, DB&) {}, true},
-      {"between words", [](GameEngine& g, DB&) { g.set_cur_word_guessed(false); }, false},
+      {"between words",
+       [](GameEngine& g, DB&) {
+         g.set_cur_word_guessed(false);
+         g.substruct_crystalls_number(1);  // back to 14 after the crystal for association 3
+       },
+       false},
       {"three given", [](GameEngine& g, DB& db) { db.updateCrystallsPresentedNum(3); g.load(); }, false},
       {"can buy a letter", [](GameEngine& g, DB&) { g.add_crystalls(15); }, false},
       {"score 50", [](GameEngine& g, DB& db) { db.updatePassedWordsState(50); g.load(); }, false},
@@ -100,6 +105,7 @@ TEST_F(EconomyTest, PresentComesOnlyToAStuckPoorPlayer) {
     EXPECT_EQ(presents, 0);  // association 3 is still closed
     game.openHint(3);
     game.step(0.1f);
+    EXPECT_EQ(presents, c.given ? 1 : 0);  // in the first frame that qualifies
     game.step(0.1f);
     EXPECT_EQ(presents, c.given ? 1 : 0);
     EXPECT_EQ(game.get_crystalls_number(), before + (c.given ? 50 : 0));

@@ -2,6 +2,7 @@
 // the progress pictures.
 #include <string>
 
+#include "app/registry.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -120,6 +121,11 @@ TEST_F(GameTest, BackgroundFollowsTheTenthOfTheBudget) {
     EXPECT_EQ(engine().get_cur_background(), tenth) << seconds;
     EXPECT_FLOAT_EQ(engine().get_elapsed_time_coeff(), seconds / 6000.0f);
   }
+}
+
+TEST(GameEngineCreate, NeedsAStore) {
+  ASSERT_EQ(get_db_manager(), nullptr);
+  EXPECT_EQ(GameEngine::create(), nullptr);
 }
 
 TEST(ProgressPictures, FileNames) {
