@@ -247,7 +247,7 @@ def bg10(doc):
             el("rect", x=0, y=H - 400, width=W, height=400, fill=horizon),
             el("circle", cx=W * 0.78, cy=H - 250, r=260, fill=sun),
             stroke(f"M{W * 0.6:.1f},{H - 250} H{W * 0.96:.1f}", (255, 240, 200), 4, 0.7))
-    embed(doc, planets.planet3, 60, 120, 0.9, 0.9)
+    embed(doc, planets.planet3, 700, 60, 0.55, 0.9)  # the Moon, clear of the firework zones
     finish(doc, rng)
 
 

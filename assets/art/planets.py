@@ -126,21 +126,40 @@ def planet5(doc):
     planet(doc, 336, 144, base, details, halo=(240, 140, 255))
 
 
+def cloud(rng, cx, cy, length, puff):
+    """A chain of round puffs with a soft grey underside."""
+    out = []
+    for i in range(6):
+        x = cx - length / 2 + length * i / 5
+        r = puff * (1.0 - abs(i - 2.5) / 6) * rng.uniform(0.9, 1.1)
+        out.append(flat(circle(x, cy + r * 0.2, r), (200, 220, 240), opacity=0.8))
+        out.append(flat(circle(x - r * 0.1, cy, r * 0.92), WHITE, opacity=0.95))
+    return out
+
+
 @frame("earth.png", 1024, 1024, "highres_0")
 def earth(doc):
     rng = random.Random(10)
     ocean = (40, 120, 220)
+    continents = ((-0.35, -0.3, 0.4, 0.3), (0.42, 0.08, 0.3, 0.42), (-0.2, 0.55, 0.3, 0.18), (0.05, -0.72, 0.2, 0.1))
 
     def details(c, r):
-        land = [flat(blob(rng, c + dx * r, c + dy * r, r * sx, r * sy, 11, 0.35), (70, 176, 80))
-                for dx, dy, sx, sy in ((-0.35, -0.3, 0.4, 0.3), (0.4, 0.1, 0.3, 0.42), (-0.2, 0.55, 0.3, 0.18))]
-        hills = [flat(blob(rng, c + dx * r, c + dy * r, r * 0.12, r * 0.08), (50, 146, 64))
-                 for dx, dy in ((-0.4, -0.3), (0.45, 0.2))]
-        poles = [flat(ellipse(c, c - r * 0.98, r * 0.5, r * 0.14), WHITE, opacity=0.9)]
-        clouds = [stroke(f"M{c + x0 * r:.1f},{c + y * r:.1f} Q{c + (x0 + x1) / 2 * r:.1f},{c + (y - 0.06) * r:.1f} "
-                         f"{c + x1 * r:.1f},{c + y * r:.1f}", WHITE, r * 0.05, opacity=0.85)
-                  for x0, x1, y in ((-0.7, -0.1, -0.05), (0.0, 0.6, -0.5), (-0.2, 0.5, 0.35), (-0.6, -0.2, 0.72))]
-        return land + hills + poles + clouds
+        out = []
+        for dx, dy, sx, sy in continents:
+            x, y = c + dx * r, c + dy * r
+            state = rng.getstate()
+            out.append(flat(blob(rng, x, y, r * sx * 1.12, r * sy * 1.15, 11, 0.35), (90, 170, 240)))
+            rng.setstate(state)
+            out.append(flat(blob(rng, x, y, r * sx, r * sy, 11, 0.35), (78, 180, 82)))
+            out.append(flat(blob(rng, x + r * sx * 0.2, y + r * sy * 0.1, r * sx * 0.4, r * sy * 0.35),
+                            (54, 148, 66)))
+            out.append(flat(blob(rng, x - r * sx * 0.3, y - r * sy * 0.2, r * sx * 0.25, r * sy * 0.2),
+                            (226, 200, 130)))
+        out += [flat(ellipse(c, c - r * 0.98, r * 0.5, r * 0.14), WHITE, opacity=0.9),
+                flat(ellipse(c, c + r * 0.99, r * 0.4, r * 0.1), WHITE, opacity=0.9)]
+        for x0, y0, length in ((-0.45, -0.05, 0.5), (0.3, -0.48, 0.45), (0.15, 0.36, 0.55), (-0.42, 0.74, 0.35)):
+            out += cloud(rng, c + x0 * r, c + y0 * r, r * length, r * length * 0.17)
+        return out
     c = 512
     air = doc.radial([(0, (150, 225, 255), 0), (0.84, (150, 225, 255), 0), (0.87, (170, 232, 255), 0.75),
                       (1, (110, 200, 255), 0)], c, c, 440)

@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from contact import frame_sheet, picture_sheet  # noqa: E402
 from designs import design_sheet  # noqa: E402
-from previews import menu, play  # noqa: E402
+from previews import final, menu, play  # noqa: E402
 from packer import pack  # noqa: E402
 from plist import sheet_plist  # noqa: E402
 from rasterise import rasterise  # noqa: E402
@@ -127,6 +127,7 @@ def main():
     frames, backgrounds = dict(shown["hd"]), dict(pictures)
     menu(frames, backgrounds["BG-1.webp"], frames["en_title.png"]).save(os.path.join(shots_dir, "preview-menu.png"))
     play(frames, backgrounds["BG-4.webp"]).save(os.path.join(shots_dir, "preview-play.png"))
+    final(frames, backgrounds["BG-10.webp"]).save(os.path.join(shots_dir, "preview-final.png"))
 
 
 if __name__ == "__main__":

@@ -122,3 +122,19 @@ def play(frames, background):
     for i in range(14):
         s.put("letter_btn.png", 768 + (i % 7 - 3) * 212, 1690 + (i // 7) * 175, 197)
     return s.done()
+
+
+def final(frames, background):
+    """The arrival: Earth at the bottom, the landed saucer, fireworks at the sides."""
+    s = Screen(frames, background)
+    s.put("earth.png", 768, 2048 - 123 + 0, 1024 * 1.5)
+    s.put("green_planet.png", 1400, 300, 138 * 1.3)
+    s.put(tint(frames["top_panel_small_circle.png"], (255, 255, 255)), 130, 170, 200)
+    s.put("back_btn.png", 126, 170, 100)
+    for name, x, y, w in (("fireworks2.png", 260, 720, 380), ("fireworks3.png", 1290, 620, 330),
+                          ("fireworks4.png", 300, 420, 260), ("fireworks2.png", 1240, 900, 220)):
+        s.put(name, x, y, w)
+    s.put(saucer(frames, 531), 768, 1060)
+    s.put("play_btn.png", 1000, 1850, 225)
+    s.put("play_sign.png", 1000 + 0.05 * 225, 1850 + 0.03 * 225, 112)
+    return s.done()
