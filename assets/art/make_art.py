@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Writes every SVG source and manifest.json: make_art.py OUT_DIR
 
-The output depends only on this folder, so the build can skip it when
-nothing here changed.
+A picture is a function drawing into an Svg in its high-resolution pixel
+grid, registered with @frame(name, width, height, sheet) (sheet frames) or
+@picture(name, width, height) (backgrounds) in the module of its family;
+style.py holds the shared palette, outlines and cel shading. The output
+depends only on this folder and is the same on every run, so the build can
+skip it when nothing here changed.
 """
 import json
 import os
