@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/scene/label_utf8.h"
+#include "platform/base/utf8.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "platform/scene/label.h"
 
+#include "platform/base/utf8.h"
 #include "platform/scene/label_fonts.h"
-#include "platform/scene/label_utf8.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/sprite_factory.h"
 

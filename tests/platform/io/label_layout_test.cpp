@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/utf8.h"
 #include "platform/resources/bitmap_font.h"
 #include "platform/scene/label_layout.h"
-#include "platform/scene/label_utf8.h"
 
 using platform::TextAlignment;
 
@@ -94,13 +94,4 @@ TEST(LabelLayout, CyrillicLettersKeepTheirCharacterIndex) {
   EXPECT_FLOAT_EQ(layout.letters[2].x, 7);   // ё: pen 6 + offset 1
   EXPECT_EQ(layout.letters[3].index, 5u);
   EXPECT_FLOAT_EQ(layout.letters[3].x, 12);
-}
-
-TEST(LabelUtf8, MalformedBytesBecomeOneReplacementEach) {
-  EXPECT_EQ(platform::decodeUtf8("Ёж"), U"Ёж");
-  EXPECT_EQ(platform::decodeUtf8("a\xff" "b"), U"a\uFFFDb");
-  EXPECT_EQ(platform::decodeUtf8("\xd0"), U"\uFFFD");          // cut short
-  EXPECT_EQ(platform::decodeUtf8("\xc0\xaf"), U"\uFFFD\uFFFD");  // overlong
-  EXPECT_EQ(platform::decodeUtf8("\xed\xa0\x80"), U"\uFFFD\uFFFD\uFFFD");  // surrogate
-  EXPECT_EQ(platform::decodeUtf8("\xf0\x9f\x98\x80"), U"\U0001F600");
 }
