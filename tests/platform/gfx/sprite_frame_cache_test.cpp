@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "platform/base/autorelease_pool.h"
-#include "platform/gfx/log_capture.h"
 #include "platform/resources/file_utils.h"
 #include "platform/resources/image.h"
 #include "platform/resources/texture_archive.h"
@@ -13,6 +12,7 @@
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/sprite.h"
+#include "support/log_capture.h"
 
 namespace platform {
 namespace {
@@ -88,7 +88,7 @@ TEST_F(SpriteFrameCacheTest, BrokenSheetsLogOneLineAndAddNothing) {
       {"no_such_sheet.plist", "file not found"},
   };
   for (const auto& c : cases) {
-    test::LogCapture log;
+    LogCapture log;
     EXPECT_FALSE(cache.addSpriteFramesWithFile(c.file)) << c.file;
     EXPECT_EQ(cache.frameCount(), 0u) << c.file;
     EXPECT_FALSE(cache.isSheetLoaded(c.file));
@@ -117,14 +117,14 @@ TEST_F(SpriteFrameCacheTest, ProtectedSheetNeedsTheKey) {
 
   clearTextureKey();
   {
-    test::LogCapture log;
+    LogCapture log;
     EXPECT_FALSE(cache.addSpriteFramesWithFile("protected.plist"));
     ASSERT_GE(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("texture key part 0 is not set"), std::string::npos);
   }
   for (int i = 0; i < 4; ++i) setTextureKeyPart(i, key[size_t(i)] + (i == 3));
   {
-    test::LogCapture log;
+    LogCapture log;
     EXPECT_FALSE(cache.addSpriteFramesWithFile("protected.plist"));
     ASSERT_GE(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("wrong texture key or damaged archive"), std::string::npos);
@@ -138,7 +138,7 @@ TEST_F(SpriteFrameCacheTest, ProtectedSheetNeedsTheKey) {
   FileUtils::writeFile((dir / "cut.ptex").string(),
                        std::string(archive->begin(), archive->begin() + 40));
   {
-    test::LogCapture log;
+    LogCapture log;
     EXPECT_EQ(TextureCache::instance().addImage("cut.ptex"), nullptr);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("cut.ptex: not a texture archive"), std::string::npos);

@@ -6,6 +6,7 @@
 #include "platform/resources/bitmap_font.h"
 #include "platform/resources/file_utils.h"
 #include "platform/io/test_files.h"
+#include "support/log_capture.h"
 
 using platform::BitmapFont;
 

@@ -4,6 +4,7 @@
 
 #include "platform/resources/file_utils.h"
 #include "platform/io/test_files.h"
+#include "support/log_capture.h"
 
 using platform::FileUtils;
 

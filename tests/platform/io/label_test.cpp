@@ -7,6 +7,7 @@
 #include "platform/io/test_files.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
+#include "support/log_capture.h"
 
 using platform::Color3B;
 using platform::Label;

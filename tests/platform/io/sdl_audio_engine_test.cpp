@@ -7,6 +7,7 @@
 
 #include "platform/audio/sdl_audio_engine.h"
 #include "platform/io/test_files.h"
+#include "support/log_capture.h"
 
 using platform::SdlAudioEngine;
 
