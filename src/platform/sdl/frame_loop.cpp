@@ -11,8 +11,17 @@ namespace {
 
 // A stall (a debugger, a dragged window) must not jump the game clock.
 constexpr double kLongestStep = 0.25;
+// A paused loop still wakes now and then; any event wakes it at once.
+constexpr unsigned kPausedWaitMilliseconds = 100;
+
+double interval(const Director& director) { return std::max(0.001f, director.getAnimationInterval()); }
 
 }  // namespace
+
+FrameTurn nextFrameTurn(const Director& director, bool inBackground, double sinceLastStep) {
+  if (inBackground || !director.isAnimating() || director.isEnded()) return FrameTurn::Pause;
+  return sinceLastStep < interval(director) ? FrameTurn::Wait : FrameTurn::Step;
+}
 
 FrameLoop::FrameLoop(Window& window, GlRenderer& renderer)
     : window_(window), renderer_(renderer), input_(&renderer) {
@@ -41,17 +50,29 @@ void FrameLoop::run() {
   Director* director = Director::getInstance();
   const double ticks = double(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
+  auto since = [&] { return double(SDL_GetPerformanceCounter() - last) / ticks; };
   while (!director->isEnded()) {
-    double since = double(SDL_GetPerformanceCounter() - last) / ticks;
-    double interval = std::max(0.001f, director->getAnimationInterval());
-    unsigned wait = since < interval ? unsigned((interval - since) * 1000) : 0;
-    pumpEvents(input_.isInBackground() ? 100 : wait);
-    since = double(SDL_GetPerformanceCounter() - last) / ticks;
-    if (input_.isInBackground()) last = SDL_GetPerformanceCounter();
-    if (input_.isInBackground() || director->isEnded() || since < interval) continue;
-    last = SDL_GetPerformanceCounter();
-    director->step(float(std::min(since, kLongestStep)));
-    window_.present();
+    double sinceStep = since();
+    FrameTurn turn = nextFrameTurn(*director, input_.isInBackground(), sinceStep);
+    // Events are awaited until the next step is due.
+    unsigned wait = turn == FrameTurn::Pause  ? kPausedWaitMilliseconds
+                    : turn == FrameTurn::Wait ? unsigned((interval(*director) - sinceStep) * 1000)
+                                              : 0;
+    pumpEvents(wait);
+    switch (nextFrameTurn(*director, input_.isInBackground(), since())) {
+      case FrameTurn::Pause:
+        last = SDL_GetPerformanceCounter();  // time away is not game time
+        break;
+      case FrameTurn::Wait:
+        break;
+      case FrameTurn::Step: {
+        double dt = std::min(since(), kLongestStep);
+        last = SDL_GetPerformanceCounter();
+        director->step(float(dt));
+        window_.present();
+        break;
+      }
+    }
   }
   director->reset();
 }

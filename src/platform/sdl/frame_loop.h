@@ -1,6 +1,8 @@
 // The desktop frame loop: events, then one director step at the animation
 // interval (which the game may change at any time), then the frame on
-// screen. While the window is minimised nothing is stepped or drawn.
+// screen. While the window is minimised or the director's animation is
+// stopped (the game stops it on going to the background) nothing is stepped
+// or drawn, and that time is not given to the next step.
 // run() returns once the director has ended; the director is then reset.
 // Launching the application (didFinishLaunching) is the program's business,
 // before run().
@@ -11,6 +13,16 @@
 #include "platform/sdl/window.h"
 
 namespace platform {
+
+class Director;
+
+// What a turn of the loop does once the events are handled.
+enum class FrameTurn {
+  Pause,  // in the background, animation stopped or ended: no step, no frame
+  Wait,   // the animation interval has not passed since the last step
+  Step,   // step the director and show the frame
+};
+FrameTurn nextFrameTurn(const Director& director, bool inBackground, double sinceLastStep);
 
 class FrameLoop {
  public:
