@@ -78,14 +78,9 @@ bool parseOptions(int argc, char** argv, Options& options) {
   return true;
 }
 
-// Turns the picture's hue about the grey axis by u_angle radians.
-const char* const kHueShader = R"(
-#ifdef GL_ES
-precision mediump float;
-#endif
-varying vec2 v_texCoord;
-varying vec4 v_color;
-uniform sampler2D u_texture;
+// Turns the picture's hue about the grey axis by u_angle radians; follows
+// the platform's fragment shader head.
+const char* const kHueShaderBody = R"(
 uniform float u_angle;
 void main() {
   vec4 t = texture2D(u_texture, v_texCoord);
@@ -167,8 +162,8 @@ Sprite* addHueDisc(Scene* scene, Label* counter) {
   if (!disc) return nullptr;
   Program* program = ProgramCache::instance().find("sample_hue");
   if (!program)
-    program =
-        ProgramCache::instance().add("sample_hue", Program::kStandardVertexShader, kHueShader);
+    program = ProgramCache::instance().add("sample_hue", Program::kStandardVertexShader,
+                                           std::string(Program::kFragmentShaderHead) + kHueShaderBody);
   ProgramState* state = ProgramState::create(program);
   disc->setProgramState(state);
   disc->setScale(scene->getContentSize().width / 300);

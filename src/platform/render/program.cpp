@@ -23,17 +23,25 @@ void main() {
 }
 )";
 
-const char* const Program::kStandardFragmentShader = R"(
-#ifdef GL_ES
-precision mediump float;
-#endif
-varying vec2 v_texCoord;
-varying vec4 v_color;
-uniform sampler2D u_texture;
+// A macro so that the standard shader is one literal, ready before any
+// static constructor could ask for it.
+#define STARLOOM_FRAGMENT_SHADER_HEAD \
+  "#ifdef GL_ES\n"                    \
+  "precision mediump float;\n"        \
+  "#endif\n"                          \
+  "varying vec2 v_texCoord;\n"        \
+  "varying vec4 v_color;\n"           \
+  "uniform sampler2D u_texture;\n"
+
+const char* const Program::kFragmentShaderHead = STARLOOM_FRAGMENT_SHADER_HEAD;
+
+const char* const Program::kStandardFragmentShader = STARLOOM_FRAGMENT_SHADER_HEAD R"(
 void main() {
   gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
 }
 )";
+
+#undef STARLOOM_FRAGMENT_SHADER_HEAD
 
 namespace {
 

@@ -7,10 +7,11 @@
 // in clip space: nodes are transformed on the CPU), `a_texCoord` (vec2) and
 // `a_color` (vec4, premultiplied node colour and opacity). The texture is
 // uniform sampler2D `u_texture`. The standard vertex shader passes them on as
-// varyings `v_texCoord` and `v_color`, so a custom fragment shader only needs:
+// varyings `v_texCoord` and `v_color`. kFragmentShaderHead declares those
+// two, `u_texture` and the default precision, so a custom fragment shader is
+// that head followed by its own uniforms and main():
 //
-//   varying vec2 v_texCoord;
-//   uniform sampler2D u_texture;
+//   std::string(Program::kFragmentShaderHead) + "uniform float u_level; void main() {...}"
 #pragma once
 
 #include <string>
@@ -24,6 +25,7 @@ class Program {
  public:
   static const char* const kStandardVertexShader;
   static const char* const kStandardFragmentShader;  // texel times vertex colour
+  static const char* const kFragmentShaderHead;
 
   Program(std::string vertexSource, std::string fragmentSource);
   ~Program();
