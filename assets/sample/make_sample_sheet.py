@@ -1,7 +1,12 @@
 #!/usr/bin/env python3
 """Draws the platform sample's small sheet: make_sample_sheet.py OUT.png OUT.plist TEXTURE_NAME"""
 import sys
+from pathlib import Path
+
 from PIL import Image, ImageDraw
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "sheet_packer"))
+from plist import sheet_plist  # noqa: E402  (the packer's writer, so both sheets read alike)
 
 SCALE = 4  # drawn large and scaled down for smooth edges
 
@@ -68,39 +73,19 @@ FRAMES = [("sample_star.png", star), ("sample_planet.png", planet), ("sample_pan
 
 def main():
     out_png, out_plist, texture_name = sys.argv[1:4]
-    sheet = Image.new("RGBA", (512, 128), (0, 0, 0, 0))
-    entries = []
+    size = (512, 128)
+    sheet = Image.new("RGBA", size, (0, 0, 0, 0))
+    frames = []
     x = 2
     for name, draw in FRAMES:
         pic = draw()
         sheet.paste(pic, (x, 2))
         w, h = pic.size
-        entries.append(f"""    <key>{name}</key>
-    <dict>
-      <key>frame</key><string>{{{{{x},2}},{{{w},{h}}}}}</string>
-      <key>offset</key><string>{{0,0}}</string>
-      <key>rotated</key><false/>
-      <key>sourceSize</key><string>{{{w},{h}}}</string>
-    </dict>""")
+        frames.append((name, x, 2, w, h))
         x += w + 2
     sheet.save(out_png)
     with open(out_plist, "w", encoding="utf-8") as f:
-        f.write(f"""<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0">
-<dict>
-  <key>frames</key>
-  <dict>
-{chr(10).join(entries)}
-  </dict>
-  <key>metadata</key>
-  <dict>
-    <key>format</key><integer>2</integer>
-    <key>textureFileName</key><string>{texture_name}</string>
-    <key>size</key><string>{{512,128}}</string>
-  </dict>
-</dict>
-</plist>
-""")
+        f.write(sheet_plist(frames, texture_name, size))
 
 
 if __name__ == "__main__":
