@@ -88,9 +88,11 @@ TEST_F(LocalAdsTest, NoRewardWithoutAReadyPlacementOrWhenHidden) {
   load();
   ads_.show(kPlacement);
   run_for(1);
+  listener_.calls.clear();
   ads_.hide(kPlacement);
   run_for(5);
-  EXPECT_EQ(rewards(), 0);
+  EXPECT_EQ(listener_.calls, (Calls{"dismissing rewarded_ads_AdMob", "dismissed rewarded_ads_AdMob"}));
+  EXPECT_TRUE(listener_.on_main_thread_only);
   EXPECT_FALSE(ads_.isShowing());
   EXPECT_EQ(scene_->getChildrenCount(), 0u);
 }

@@ -73,14 +73,13 @@ void LocalAds::finish_showing(bool rewarded) {
   std::string placement = std::exchange(showing_, {});
   if (overlay_) overlay_->removeFromParent();
   overlay_.reset();
-  if (!listener_) return;
-  listener_->onAdWillDismiss(placement);
-  if (rewarded) {
-    const Placement* configured = config_.placement(placement);
-    Placement reward = configured ? *configured : Placement{};
-    listener_->onReward(placement, reward.currency, reward.amount);
-  }
-  if (listener_) listener_->onAdDidDismiss(placement);
+  const Placement* configured = config_.placement(placement);
+  Placement reward = configured ? *configured : Placement{};
+  calls_.post([this, placement, rewarded, reward] {
+    if (listener_) listener_->onAdWillDismiss(placement);
+    if (rewarded && listener_) listener_->onReward(placement, reward.currency, reward.amount);
+    if (listener_) listener_->onAdDidDismiss(placement);
+  });
 }
 
 void LocalAds::report_failure(const std::string& placement, const std::string& message) {
