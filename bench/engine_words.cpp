@@ -52,8 +52,12 @@ bool make_word_base(const std::string& path, int count) {
       "CREATE TABLE word (_id INTEGER PRIMARY KEY, word TEXT, difficulty INTEGER, passed TEXT);"
       "CREATE TABLE definition (word_id INTEGER, definition TEXT);"
       "CREATE TABLE settings (name TEXT, value TEXT);"
-      "INSERT INTO settings VALUES ('version', '" + std::to_string(DB::kEnWordsVersion) + "');"
-      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(count) + ") "
+      "INSERT INTO settings VALUES ('version', '" +
+      std::to_string(DB::kEnWordsVersion) +
+      "');"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+      std::to_string(count) +
+      ") "
       "INSERT INTO word SELECT i, 'WORD' || (i % 1000), CASE WHEN i % 10 < 3 THEN 1 ELSE 2 END, NULL FROM n;"
       "WITH RECURSIVE k(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM k WHERE j < 8) "
       "INSERT INTO definition SELECT _id, 'HINT' || j FROM word, k;"

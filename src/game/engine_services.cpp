@@ -11,8 +11,8 @@ class RegistryServices : public EngineServices {
   void submit_score(int score) override {
     if (GameServicesManager* services = get_services_manager()) services->submit_score(score);
   }
-  void check_for_achievement(bool guessed, int score, float word_time, float play_time, bool no_hints,
-                             bool all_hints, unsigned clean_streak, unsigned first_association_streak) override {
+  void check_for_achievement(bool guessed, int score, float word_time, float play_time, bool no_hints, bool all_hints,
+                             unsigned clean_streak, unsigned first_association_streak) override {
     if (GameServicesManager* services = get_services_manager())
       services->check_for_achievement(guessed, score, word_time, play_time, no_hints, all_hints, clean_streak,
                                       first_association_streak);

@@ -48,10 +48,24 @@ class GameEngine : public Engine {
  public:
   // Backgrounds by tenth of the time budget: "BG-1.webp" ... "BG-10.webp".
   enum back_grounds : int {
-    GE_BG_1 = 0, GE_BG_2, GE_BG_3, GE_BG_4, GE_BG_5, GE_BG_6, GE_BG_7, GE_BG_8, GE_BG_9, GE_BG_10,
+    GE_BG_1 = 0,
+    GE_BG_2,
+    GE_BG_3,
+    GE_BG_4,
+    GE_BG_5,
+    GE_BG_6,
+    GE_BG_7,
+    GE_BG_8,
+    GE_BG_9,
+    GE_BG_10,
   };
   enum ge_planets : int {
-    GE_GREEN_PLANET = 0, GE_PLANET_2, GE_PLANET_3, GE_PLANET_4, GE_PLANET_5, GE_EARTH,
+    GE_GREEN_PLANET = 0,
+    GE_PLANET_2,
+    GE_PLANET_3,
+    GE_PLANET_4,
+    GE_PLANET_5,
+    GE_EARTH,
   };
 
   using WordEntry = std::pair<int, int>;  // (word id, difficulty)

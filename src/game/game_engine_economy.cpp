@@ -48,7 +48,8 @@ void GameEngine::present_crystalls() {
   ++crystalls_presented_num;
   store()->updateCrystallsPresentedNum(crystalls_presented_num);
   set_crystalls(static_cast<long long>(crystalls_amount) + kPresentCrystals);
-  if (GameLogManager* log = get_log_manager()) log->LogEvent("present", {{"number", LogManager::number(kPresentCrystals)}});
+  if (GameLogManager* log = get_log_manager())
+    log->LogEvent("present", {{"number", LogManager::number(kPresentCrystals)}});
   if (on_present_crystalls) on_present_crystalls();
 }
 

@@ -16,8 +16,8 @@ class RecordingEngineServices : public EngineServices {
   };
 
   void submit_score(int score) override { scores.push_back(score); }
-  void check_for_achievement(bool guessed, int score, float word_time, float play_time, bool no_hints,
-                             bool all_hints, unsigned clean_streak, unsigned first_association_streak) override;
+  void check_for_achievement(bool guessed, int score, float word_time, float play_time, bool no_hints, bool all_hints,
+                             unsigned clean_streak, unsigned first_association_streak) override;
   void set_on_reward_received_handler(RewardHandler handler) override { reward_handler = std::move(handler); }
 
   // What the ads plug-in's reward notification does; false without a handler.

@@ -17,9 +17,12 @@ TEST_F(EconomyTest, HelpsNeedTheirPriceAndChargeIt) {
     const char* event;
   };
   const Case cases[] = {
-      {"open letter", 14, false, "letter_openned"}, {"open letter", 15, true, "letter_openned"},
-      {"skip word", 4, false, "skip_word"},         {"skip word", 5, true, "skip_word"},
-      {"remove letters", 29, false, "letters_deleted"}, {"remove letters", 30, true, "letters_deleted"},
+      {"open letter", 14, false, "letter_openned"},
+      {"open letter", 15, true, "letter_openned"},
+      {"skip word", 4, false, "skip_word"},
+      {"skip word", 5, true, "skip_word"},
+      {"remove letters", 29, false, "letters_deleted"},
+      {"remove letters", 30, true, "letters_deleted"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.help << " with " << c.crystals);
@@ -30,7 +33,8 @@ TEST_F(EconomyTest, HelpsNeedTheirPriceAndChargeIt) {
     kit_.clear();
     int word = game.get_cur_word_descriptor().getID();
     std::vector<std::string> handled;
-    game.set_on_letter_openned_handler([&](unsigned position) { handled.push_back("letter " + std::to_string(position)); });
+    game.set_on_letter_openned_handler(
+        [&](unsigned position) { handled.push_back("letter " + std::to_string(position)); });
     game.set_on_word_skipped_handler([&] { handled.push_back("skipped"); });
     game.set_on_unused_closed_handler([&] { handled.push_back("removed"); });
     std::string expected;
@@ -82,9 +86,19 @@ TEST_F(EconomyTest, PresentComesOnlyToAStuckPoorPlayer) {
          g.substruct_crystalls_number(1);  // back to 14 after the crystal for association 3
        },
        false},
-      {"three given", [](GameEngine& g, DB& db) { db.updateCrystallsPresentedNum(3); g.load(); }, false},
+      {"three given",
+       [](GameEngine& g, DB& db) {
+         db.updateCrystallsPresentedNum(3);
+         g.load();
+       },
+       false},
       {"can buy a letter", [](GameEngine& g, DB&) { g.add_crystalls(15); }, false},
-      {"score 50", [](GameEngine& g, DB& db) { db.updatePassedWordsState(50); g.load(); }, false},
+      {"score 50",
+       [](GameEngine& g, DB& db) {
+         db.updatePassedWordsState(50);
+         g.load();
+       },
+       false},
   };
   for (const PresentCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -22,7 +22,8 @@ void make_word_base(const std::string& path, int version, const std::vector<Test
       "CREATE TABLE definition (word_id INTEGER, definition TEXT);"
       "CREATE INDEX definition_word_id ON definition (word_id);"
       "CREATE TABLE settings (name TEXT, value TEXT);"
-      "INSERT INTO settings VALUES ('version', '" + std::to_string(version) + "');";
+      "INSERT INTO settings VALUES ('version', '" +
+      std::to_string(version) + "');";
   for (const TestWord& w : words) {
     sql += "INSERT INTO word VALUES (" + std::to_string(w.id) + ", " + quoted(w.word) + ", " +
            std::to_string(w.difficulty) + ", NULL);";

@@ -129,12 +129,12 @@ TEST(GameEngineCreate, NeedsAStore) {
 }
 
 TEST(ProgressPictures, FileNames) {
-  const std::pair<int, const char*> backgrounds[] = {{-1, "BG-1.webp"}, {0, "BG-1.webp"}, {1, "BG-2.webp"},
-                                                     {9, "BG-10.webp"}, {10, "BG-1.webp"}};
+  const std::pair<int, const char*> backgrounds[] = {
+      {-1, "BG-1.webp"}, {0, "BG-1.webp"}, {1, "BG-2.webp"}, {9, "BG-10.webp"}, {10, "BG-1.webp"}};
   for (auto [value, name] : backgrounds)
     EXPECT_EQ(GameEngine::get_background_name2(static_cast<GameEngine::back_grounds>(value)), name) << value;
-  const std::pair<int, const char*> planets[] = {{0, "green_planet.png"}, {1, "planet2.png"}, {4, "planet5.png"},
-                                                 {5, "earth.png"},        {6, "earth.png"}};
+  const std::pair<int, const char*> planets[] = {
+      {0, "green_planet.png"}, {1, "planet2.png"}, {4, "planet5.png"}, {5, "earth.png"}, {6, "earth.png"}};
   for (auto [value, name] : planets)
     EXPECT_EQ(GameEngine::get_planet_name(static_cast<GameEngine::ge_planets>(value)), name) << value;
 }

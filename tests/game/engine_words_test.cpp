@@ -218,7 +218,7 @@ TEST_F(WordsTest, EmptyBaseLeavesTheEngineWithoutAWord) {
 TEST_F(WordsTest, WordsThePadCannotShowAreSkipped) {
   ship_english({
       {1, "ABCDEFGHIJKLMNO", 1, {"A", "B", "C", "D"}},  // 15 letters
-      {2, "BARE", 1, {}},                              // no associations: an empty word
+      {2, "BARE", 1, {}},                               // no associations: an empty word
       {3, "ABCDEFGHIJKLMN", 1, {"A", "B", "C", "D"}},   // 14 letters fit
   });
   GameEngine& game = engine();
