@@ -18,8 +18,9 @@ platform::Label* make_label(const font_descriptor& font, const std::string& text
 
 }  // namespace
 
-platform::Label* add_label(platform::Node* parent, const std::string& text, int font_id, const platform::Color4B& colour,
-                           const node_area& area, platform::TextAlignment alignment, unsigned lines) {
+platform::Label* add_label(platform::Node* parent, const std::string& text, int font_id,
+                           const platform::Color4B& colour, const node_area& area, platform::TextAlignment alignment,
+                           unsigned lines) {
   GameFontManager* fonts = get_font_manager();
   if (!fonts) {
     game_log("add_label: there is no font manager yet");
@@ -80,5 +81,5 @@ NinePatchKind* add_nine_patch(platform::Node* parent, const std::string& frame_n
 
 template platform::NinePatch* add_nine_patch<platform::NinePatch>(platform::Node*, const std::string&, int,
                                                                   const node_area&, bool, float, float);
-template NinePatchWithHue* add_nine_patch<NinePatchWithHue>(platform::Node*, const std::string&, int,
-                                                            const node_area&, bool, float, float);
+template NinePatchWithHue* add_nine_patch<NinePatchWithHue>(platform::Node*, const std::string&, int, const node_area&,
+                                                            bool, float, float);

@@ -16,8 +16,9 @@
 // used. 0 lines count as 1.
 //
 //   add_label(dialog, "OK", 1, platform::Color4B::WHITE, area, platform::TextAlignment::Center, 1);
-platform::Label* add_label(platform::Node* parent, const std::string& text, int font_id, const platform::Color4B& colour,
-                           const node_area& area, platform::TextAlignment alignment, unsigned lines);
+platform::Label* add_label(platform::Node* parent, const std::string& text, int font_id,
+                           const platform::Color4B& colour, const node_area& area, platform::TextAlignment alignment,
+                           unsigned lines);
 
 // A sprite of a frame of the loaded sheets.
 platform::Sprite* add_sprite(platform::Node* parent, const std::string& frame_name, int scale_type,

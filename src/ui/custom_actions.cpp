@@ -25,9 +25,7 @@ bool MoveByCircle::init(float duration, const platform::Vec3& center_, float rad
   return true;
 }
 
-MoveByCircle* MoveByCircle::clone() const {
-  return create(getDuration(), center, radius, start_angle, clockwise);
-}
+MoveByCircle* MoveByCircle::clone() const { return create(getDuration(), center, radius, start_angle, clockwise); }
 
 void MoveByCircle::update(float t) {
   (void)t;  // the angle follows elapsed seconds, not progress

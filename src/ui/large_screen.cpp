@@ -15,8 +15,7 @@ bool is_large_screen() {
   enum screen_class { unknown, large, normal };
   static screen_class cached = unknown;
   if (cached == unknown) {
-    bool is_large =
-        is_large_screen_for(platform::Director::getInstance()->getFrameSize(), platform::Device::dpi());
+    bool is_large = is_large_screen_for(platform::Director::getInstance()->getFrameSize(), platform::Device::dpi());
     cached = is_large ? large : normal;
   }
   return cached == large;

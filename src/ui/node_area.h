@@ -24,8 +24,7 @@ struct node_area {
   platform::Size size;      // in parent units
   platform::Vec2 anchor;    // fractions of the node's own size
 
-  node_area(const platform::Node* parent, float fx, float fy, float fw, float fh, float ax = 0.5f,
-            float ay = 0.5f);
+  node_area(const platform::Node* parent, float fx, float fy, float fw, float fh, float ax = 0.5f, float ay = 0.5f);
 
   // The rectangle the area covers in the parent's coordinates.
   platform::Rect covered_rect() const;

@@ -28,16 +28,15 @@ class SpriteWithHueTmpl : public Base {
  public:
   static constexpr bool kIsNinePatch = std::is_base_of_v<platform::NinePatch, Base>;
 
-  float hue = 0;                   // radians
-  float color_matrix[3][3] = {};   // as last computed by updateColorMatrix
-  float coeff = 1;                 // brightness after the turn
+  float hue = 0;                  // radians
+  float color_matrix[3][3] = {};  // as last computed by updateColorMatrix
+  float coeff = 1;                // brightness after the turn
 
   // From a frame of the loaded sheets (a nine-patch with empty cap insets);
   // autoreleased, nullptr when the frame is missing.
   static SpriteWithHueTmpl* create(const std::string& frameName);
   // Plain sprites only; nullptr for no frame.
-  static SpriteWithHueTmpl* createWithSpriteFrame(platform::SpriteFrame* frame)
-    requires(!kIsNinePatch);
+  static SpriteWithHueTmpl* createWithSpriteFrame(platform::SpriteFrame* frame) requires(!kIsNinePatch);
 
   // Every other initialisation of the base ends here.
   using Base::initWithTexture;

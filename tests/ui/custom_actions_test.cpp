@@ -1,3 +1,5 @@
+#include "ui/custom_actions.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include "platform/actions/sequence.h"
 #include "platform/actions/speed.h"
 #include "platform/core/director_fixture.h"
-#include "ui/custom_actions.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ TEST_F(CustomActionsTest, CircleTurnsOneRadianPerSecondFromStraightUp) {
     float start_angle, elapsed;
     float x, y;
   } cases[] = {
-      {true, 0, 0, 0, 100},              // first step: above the centre
-      {true, 0, kPi / 2, 100, 0},        // to the right
-      {false, 0, kPi / 2, -100, 0},      // to the left
-      {true, kPi / 2, kPi / 2, 0, -100}, // from the right to below
+      {true, 0, 0, 0, 100},               // first step: above the centre
+      {true, 0, kPi / 2, 100, 0},         // to the right
+      {false, 0, kPi / 2, -100, 0},       // to the left
+      {true, kPi / 2, kPi / 2, 0, -100},  // from the right to below
   };
   for (const auto& c : cases) {
     platform::Node* node = node_at({30, 40, 5});
@@ -102,27 +103,24 @@ TEST_F(CustomActionsTest, SineFlightFromWhereTheNodeIsAtTheStart) {
     float amplitude;
     bool ends_on_end_x;
   } cases[] = {
-      {{10, 20, 3}, {10, 120}, 0.4f, true},     // dx 0: straight up
-      {{10, 20, 3}, {60, -30}, 0, true},        // no amplitude: straight line
-      {{0, 0, 0}, {3 * kPi, 40}, 0.1f, true},   // dx = 3π
-      {{200, 100, 1}, {150, 300}, 0.1f, false}, // the crystals' flight: no snap to the end
+      {{10, 20, 3}, {10, 120}, 0.4f, true},      // dx 0: straight up
+      {{10, 20, 3}, {60, -30}, 0, true},         // no amplitude: straight line
+      {{0, 0, 0}, {3 * kPi, 40}, 0.1f, true},    // dx = 3π
+      {{200, 100, 1}, {150, 300}, 0.1f, false},  // the crystals' flight: no snap to the end
   };
   for (const auto& c : cases) {
     platform::Node* node = node_at({-500, -500, 0});
     // Sequenced behind a wait, so the start is read when the flight begins.
-    node->runAction(platform::Sequence::create(platform::DelayTime::create(0.1f),
-                                               MoveToBySin::create(0.6f, c.end, c.amplitude)));
+    node->runAction(
+        platform::Sequence::create(platform::DelayTime::create(0.1f), MoveToBySin::create(0.6f, c.end, c.amplitude)));
     step(0.05f);
     node->setPosition3D(c.start);
     step(0.05f);
     float dx = c.end.x - c.start.x, dy = c.end.y - c.start.y;
-    const struct {
-      float dt, t;
-    } steps[] = {{0.15f, 0.25f}, {0.15f, 0.5f}, {0.3f, 1.0f}};
+    const struct { float dt, t; } steps[] = {{0.15f, 0.25f}, {0.15f, 0.5f}, {0.3f, 1.0f}};
     for (const auto& s : steps) {
       step(s.dt);
-      expect_at(node, c.start.x + dx * s.t + c.amplitude * dx * std::sin(dx * s.t), c.start.y + dy * s.t,
-                c.start.z);
+      expect_at(node, c.start.x + dx * s.t + c.amplitude * dx * std::sin(dx * s.t), c.start.y + dy * s.t, c.start.z);
     }
     EXPECT_EQ(std::abs(node->getPositionX() - c.end.x) < 1e-3f, c.ends_on_end_x) << c.end.x;
   }

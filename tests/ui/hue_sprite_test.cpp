@@ -35,7 +35,8 @@ Matrix closed_form_hue(float angle) {
 
 void expect_near(const Matrix& actual, const Matrix& expected, const char* what) {
   for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) EXPECT_NEAR(actual[i][j], expected[i][j], 2e-6f) << what << " [" << i << "][" << j << "]";
+    for (int j = 0; j < 3; ++j)
+      EXPECT_NEAR(actual[i][j], expected[i][j], 2e-6f) << what << " [" << i << "][" << j << "]";
   }
 }
 
@@ -217,7 +218,7 @@ TEST_F(HuePixelTest, DesignTintsTurnTheOrangeIntoTheBandColours) {
     unsigned design;
     std::array<int, 4> band;
   } cases[] = {
-      {0, {104, 0, 197, 255}}, {1, {214, 18, 63, 255}},   {2, {17, 161, 43, 255}},
+      {0, {104, 0, 197, 255}}, {1, {214, 18, 63, 255}}, {2, {17, 161, 43, 255}},
       {3, {0, 101, 167, 255}}, {4, {255, 114, 0, 255}},
   };
   for (const auto& c : cases) {

@@ -114,8 +114,7 @@ TEST_F(LayoutTest, ScaleRules) {
     int type;
     float x, y;
   } cases[] = {
-      {ss_fit, 2, 2}, {ss_width, 2, 2},   {ss_height, 4, 4}, {ss_stretch, 2, 4},
-      {ss_fill, 4, 4}, {7, 2, 2},         {-1, 2, 2},
+      {ss_fit, 2, 2}, {ss_width, 2, 2}, {ss_height, 4, 4}, {ss_stretch, 2, 4}, {ss_fill, 4, 4}, {7, 2, 2}, {-1, 2, 2},
   };
   node_area area(parent, 0.3f, 0.4f, 0.096f, 0.096f, 0, 0);
   for (const auto& c : cases) {
@@ -219,8 +218,7 @@ TEST_F(LayoutTest, NinePatchStretchesByItsCentre) {
   EXPECT_NE(border->getProgramState(), nullptr);
 
   EXPECT_EQ(add_nine_patch(parent, "no_such_frame.png", ss_stretch, box, true, 0.3f, 0.3f), nullptr);
-  EXPECT_EQ(add_nine_patch<NinePatchWithHue>(parent, "no_such_frame.png", ss_stretch, box, true, 0.3f, 0.3f),
-            nullptr);
+  EXPECT_EQ(add_nine_patch<NinePatchWithHue>(parent, "no_such_frame.png", ss_stretch, box, true, 0.3f, 0.3f), nullptr);
 }
 
 TEST_F(LayoutTest, LabelLinesFillTheAreasHeight) {
@@ -243,9 +241,9 @@ TEST_F(LayoutTest, LabelLinesFillTheAreasHeight) {
   EXPECT_FLOAT_EQ(one->getMaxLineWidth(), 400);
   EXPECT_FLOAT_EQ(one->getBoundingBox().size.height, 140);  // one line fills the area
   EXPECT_EQ(one->getPosition(), area.position);
-  EXPECT_FLOAT_EQ(add_label(parent, "x", 0, platform::Color4B::WHITE, area, platform::TextAlignment::Right, 0)
-                      ->getScale(),
-                  2);  // no lines count as one
+  EXPECT_FLOAT_EQ(
+      add_label(parent, "x", 0, platform::Color4B::WHITE, area, platform::TextAlignment::Right, 0)->getScale(),
+      2);  // no lines count as one
 }
 
 TEST_F(LayoutTest, LabelNeedsAKnownFont) {
