@@ -126,6 +126,22 @@ std::set<std::string> framesNamedInGameCode() {
   return names;
 }
 
+// Calls `visit(r, g, b)` with the straight colour of every nearly opaque
+// pixel of a frame (the engine holds premultiplied pixels).
+template <typename Visit>
+void forOpaquePixels(const std::vector<LoadedSheet>& sheets, const std::string& name, Visit visit) {
+  const LoadedSheet* sheet = nullptr;
+  const auto* f = findFrame(sheets, name, &sheet);
+  ASSERT_NE(f, nullptr) << name;
+  for (int y = 0; y < int(f->height); ++y)
+    for (int x = 0; x < int(f->width); ++x) {
+      const uint8_t* p = sheet->texture.at(int(f->x) + x, int(f->y) + y);
+      if (p[3] < 200) continue;
+      auto straight = [&](int c) { return p[c] * 255 / p[3]; };
+      visit(straight(0), straight(1), straight(2));
+    }
+}
+
 }  // namespace
 
 TEST(Sheets, EveryNamedFrameIsInExactlyOneSheetOfEachSet) {
@@ -276,6 +292,53 @@ TEST(Sheets, HingesAndFlushEdgesSitOnTheCanvasEdge) {
       EXPECT_GT(sheet->texture.at(int(f->x) + x, int(f->y) + y)[3], 200)
           << set << ": " << c.frame << " at " << x << "," << y;
     }
+  }
+}
+
+TEST(Sheets, TintedPicturesAreWhiteToLightGrey) {
+  // The game multiplies them by a colour: any hue of their own goes muddy,
+  // and shading below about 55 % grey turns the tint dark.
+  const char* names[] = {"letter_circle.png",      "task_panel.png",
+                         "ps_top_panel.png",       "ps_top_panel_right.png",
+                         "levels_bkg.png",         "krest_bold.png",
+                         "back_btn.png",           "btn_open_letter_sign.png",
+                         "btn_skip_word_sign.png", "btn_remove_letters_sign.png",
+                         "dlg_shop_lenta.png",     "btn_send_hint_sign.png"};
+  auto hd = loadSet("hd");
+  for (const char* name : names) {
+    int chroma = 0, darkest = 255, brightest = 0;
+    forOpaquePixels(hd, name, [&](int r, int g, int b) {
+      chroma = std::max(chroma, std::max({r, g, b}) - std::min({r, g, b}));
+      darkest = std::min(darkest, std::max({r, g, b}));
+      brightest = std::max(brightest, std::max({r, g, b}));
+    });
+    EXPECT_LE(chroma, 16) << name;
+    EXPECT_GE(darkest, 140) << name;
+    EXPECT_GE(brightest, 235) << name;
+  }
+}
+
+TEST(Sheets, DesignPicturesAreDrawnInOrangeTones) {
+  // The design's hue rotation turns exactly this orange family into violet,
+  // pink, green and blue; a second hue would land somewhere else.
+  const char* names[] = {
+      "letter_btn.png", "btn_bkg.png",   "btn_bkg2.png",    "yellow_border.png", "gift_layout.png",
+      "mm_leader.png",  "mm_achiev.png", "mm_settings.png", "mm_sound_on.png",   "mm_sound_off.png",
+      "mm_music.png",   "info.png",      "games.png"};
+  auto hd = loadSet("hd");
+  for (const char* name : names) {
+    int coloured = 0, offHue = 0;
+    forOpaquePixels(hd, name, [&](int r, int g, int b) {
+      int hi = std::max({r, g, b}), lo = std::min({r, g, b});
+      if (hi - lo <= 40) return;  // greys and whites stay grey in every design
+      ++coloured;
+      double hue = r == hi   ? 60.0 * (g - b) / (hi - lo)
+                   : g == hi ? 120 + 60.0 * (b - r) / (hi - lo)
+                             : 240 + 60.0 * (r - g) / (hi - lo);
+      offHue += hue < 18 || hue > 47;
+    });
+    EXPECT_GT(coloured, 0) << name;
+    EXPECT_EQ(offHue, 0) << name;
   }
 }
 
