@@ -184,7 +184,7 @@ class HuePixelTest : public HueSpriteTest {
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(p[i], rgba[i], 1) << what << " channel " << i;
   }
 
-  platform::test::Offscreen gl{96, 16};
+  platform::test::Offscreen gl{112, 16};
   platform::Scene* scene = nullptr;
 };
 
@@ -195,9 +195,14 @@ TEST_F(HuePixelTest, ColourFollowsHueCoefficientAndOpacityOnly) {
   place(red(std::numbers::pi_v<float>, 0.5f), 32);
   place(red(0, 1), 48)->setOpacity(51);
   place(red(0, 1), 64)->setOpacity(0);
-  NinePatchWithHue* patch = place(NinePatchWithHue::create("frame9.png"), 80);
-  patch->setContentSize(platform::Size(16, 16));
-  patch->setOpacity(0);
+  // frame9's corners are red; at 16 × 16 they cover the whole patch.
+  for (float x : {80.0f, 96.0f}) {
+    NinePatchWithHue* patch = place(NinePatchWithHue::create("frame9.png"), x);
+    patch->setContentSize(platform::Size(16, 16));
+    patch->hue = std::numbers::pi_v<float>;
+    patch->updateColorMatrix();
+    if (x == 96) patch->setOpacity(0);
+  }
 
   platform::Image frame = gl.frame();
   expect_pixel(frame, 8, {255, 0, 0, 255}, "untinted");
@@ -205,7 +210,8 @@ TEST_F(HuePixelTest, ColourFollowsHueCoefficientAndOpacityOnly) {
   expect_pixel(frame, 40, {0, 85, 85, 255}, "hue pi, coefficient 0.5");
   expect_pixel(frame, 56, {51, 0, 0, 51}, "opacity 0.2");
   expect_pixel(frame, 72, {0, 0, 0, 0}, "faded out");
-  expect_pixel(frame, 88, {0, 0, 0, 0}, "faded nine-patch");
+  expect_pixel(frame, 84, {0, 170, 170, 255}, "nine-patch at hue pi");
+  expect_pixel(frame, 100, {0, 0, 0, 0}, "faded nine-patch");
 }
 
 // The recoloured pictures are drawn in the default design's orange; each
