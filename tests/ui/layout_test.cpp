@@ -246,6 +246,28 @@ TEST_F(LayoutTest, LabelLinesFillTheAreasHeight) {
       2);  // no lines count as one
 }
 
+// A font table of one TrueType font of size 50.
+class TrueTypeFonts : public GameFontManager {
+ public:
+  font_descriptor get_font_descriptor(int) const override {
+    return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", true, 50};
+  }
+};
+
+TEST_F(LayoutTest, TrueTypeLabelTakesTheSizeAsPointSize) {
+  g_fontManager->release();
+  g_fontManager = new TrueTypeFonts();
+  node_area area(parent, 0.5f, 0.5f, 0.4f, 0.05f);  // 400 × 100
+  platform::Label* two = add_label(parent, "Ж", 0, platform::Color4B::WHITE, area, platform::TextAlignment::Right, 2);
+  ASSERT_NE(two, nullptr);
+  EXPECT_FLOAT_EQ(two->getScale(), 1);
+  EXPECT_FLOAT_EQ(two->getMaxLineWidth(), 400);
+  EXPECT_EQ(two->getVerticalAlignment(), platform::VerticalTextAlignment::Center);
+  platform::Label* one = add_label(parent, "Ж", 0, platform::Color4B::WHITE, area, platform::TextAlignment::Right, 1);
+  EXPECT_FLOAT_EQ(one->getScale(), 2);
+  EXPECT_FLOAT_EQ(one->getMaxLineWidth(), 200);  // half the area's width in label units
+}
+
 TEST_F(LayoutTest, LabelNeedsAKnownFont) {
   node_area area(parent, 0.5f, 0.5f, 0.8f, 0.07f);
   EXPECT_EQ(add_label(parent, "OK", 9, platform::Color4B::WHITE, area, platform::TextAlignment::Center, 1), nullptr);
