@@ -7,28 +7,6 @@
 
 namespace platform {
 
-RotateTo* RotateTo::create(float seconds, float degrees) {
-  return createAndInit<RotateTo>(seconds, degrees);
-}
-
-bool RotateTo::init(float seconds, float degrees) {
-  end_ = degrees;
-  return initWithDuration(seconds);
-}
-
-void RotateTo::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  start_ = target->getRotation();
-  // The difference brought into [-180, 180), so the turn is never the long way.
-  delta_ = std::fmod(end_ - start_, 360.0f);
-  if (delta_ >= 180) delta_ -= 360;
-  if (delta_ < -180) delta_ += 360;
-}
-
-void RotateTo::update(float t) {
-  if (target_) target_->setRotation(start_ + delta_ * t);
-}
-
 RotateBy* RotateBy::create(float seconds, float degrees) {
   return createAndInit<RotateBy>(seconds, degrees);
 }
@@ -45,6 +23,23 @@ void RotateBy::startWithTarget(Node* target) {
 
 void RotateBy::update(float t) {
   if (target_) target_->setRotation(start_ + delta_ * t);
+}
+
+RotateTo* RotateTo::create(float seconds, float degrees) {
+  return createAndInit<RotateTo>(seconds, degrees);
+}
+
+bool RotateTo::init(float seconds, float degrees) {
+  end_ = degrees;
+  return initWithDuration(seconds);
+}
+
+void RotateTo::startWithTarget(Node* target) {
+  RotateBy::startWithTarget(target);
+  // The difference brought into [-180, 180), so the turn is never the long way.
+  delta_ = std::fmod(end_ - start_, 360.0f);
+  if (delta_ >= 180) delta_ -= 360;
+  if (delta_ < -180) delta_ += 360;
 }
 
 }  // namespace platform

@@ -2,11 +2,8 @@
 
 #include <array>
 
-#include "platform/base/autorelease_pool.h"
 #include "platform/gfx/offscreen.h"
-#include "platform/resources/file_utils.h"
-#include "platform/resources/sprite_frame_cache.h"
-#include "platform/resources/texture_cache.h"
+#include "platform/gfx/tiles_fixture.h"
 #include "platform/scene/draw_node.h"
 #include "platform/scene/nine_patch.h"
 #include "platform/scene/scene.h"
@@ -23,22 +20,15 @@ Rgba rgba(const Image& image, int x, int y) {
   return {p[0], p[1], p[2], p[3]};
 }
 
-class PixelTest : public ::testing::Test {
+class PixelTest : public test::TilesSheetTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(gl.ready());
-    FileUtils::instance().setSearchPaths({std::string(STARLOOM_FIXTURES_DIR) + "/gfx/"});
-    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("tiles.plist"));
+    TilesSheetTest::SetUp();
+    if (HasFatalFailure()) return;
     gl.renderer->setClearColor(Color4F(0, 0, 0, 0));
     scene = Scene::create();
     Director::getInstance()->runWithScene(scene);
-  }
-  void TearDown() override {
-    Director::getInstance()->reset();
-    AutoreleasePool::current().clear();
-    SpriteFrameCache::instance().removeAll();
-    TextureCache::instance().removeAllTextures();
-    FileUtils::instance().setSearchPaths({});
   }
   Sprite* add(Sprite* node, float x, float y) {
     node->setAnchorPoint(Vec2::zero());

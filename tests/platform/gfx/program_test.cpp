@@ -1,13 +1,10 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
-#include "platform/base/autorelease_pool.h"
 #include "platform/gfx/offscreen.h"
+#include "platform/gfx/tiles_fixture.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/program_cache.h"
-#include "platform/resources/file_utils.h"
-#include "platform/resources/sprite_frame_cache.h"
-#include "platform/resources/texture_cache.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/sprite.h"
 
@@ -30,18 +27,8 @@ void main() {
 }
 )";
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public test::TilesSheetTest {
  protected:
-  void SetUp() override {
-    FileUtils::instance().setSearchPaths({std::string(STARLOOM_FIXTURES_DIR) + "/gfx/"});
-    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("tiles.plist"));
-  }
-  void TearDown() override {
-    Director::getInstance()->reset();
-    AutoreleasePool::current().clear();
-    SpriteFrameCache::instance().removeAll();
-    TextureCache::instance().removeAllTextures();
-  }
   Program* levelProgram() {
     auto& cache = ProgramCache::instance();
     Program* p = cache.find("level_program");

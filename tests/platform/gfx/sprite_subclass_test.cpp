@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/base/autorelease_pool.h"
+#include "platform/gfx/tiles_fixture.h"
 #include "platform/render/program_cache.h"
-#include "platform/resources/file_utils.h"
 #include "platform/resources/sprite_frame_cache.h"
-#include "platform/resources/texture_cache.h"
 #include "platform/scene/nine_patch.h"
 
 namespace platform {
@@ -34,18 +32,7 @@ class Recoloured : public Base {
   int inits = 0;
 };
 
-class SpriteSubclassTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    FileUtils::instance().setSearchPaths({std::string(STARLOOM_FIXTURES_DIR) + "/gfx/"});
-    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("tiles.plist"));
-  }
-  void TearDown() override {
-    AutoreleasePool::current().clear();
-    SpriteFrameCache::instance().removeAll();
-    TextureCache::instance().removeAllTextures();
-  }
-};
+using SpriteSubclassTest = test::TilesSheetTest;
 
 TEST_F(SpriteSubclassTest, EveryWayOfMakingASpriteReachesTheLastInitialisation) {
   SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName("green_trim.png");
