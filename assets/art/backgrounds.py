@@ -150,12 +150,15 @@ def drifting_crystals(rng, count):
 
 
 def storms(doc, rng):
+    """Pink-violet storm bands: long tilted clouds at the sides, a bright core in each."""
     out = []
     for i in range(6):
-        x = rng.choice((rng.uniform(0, 400), rng.uniform(W - 400, W)))
-        y = rng.uniform(150, H - 150)
-        out.append(stroke(f"M{x - 220:.1f},{y:.1f} C{x - 80:.1f},{y - 60:.1f} {x + 80:.1f},{y + 60:.1f} "
-                          f"{x + 220:.1f},{y:.1f}", (240, 150, 220), 30, 0.12))
+        x = rng.uniform(0, 380) if i % 2 == 0 else rng.uniform(W - 380, W)
+        y = rng.uniform(180, H - 180)
+        colour = (240, 150, 220) if i % 3 else (170, 110, 230)
+        tilt = f"rotate({rng.uniform(-25, 25):.1f},{x:.1f},{y:.1f})"
+        out.append(g([haze(doc, x, y, 300, 60, colour, 0.35), haze(doc, x + 40, y - 6, 120, 22, WHITE, 0.25)],
+                     transform=tilt))
     return out
 
 
