@@ -9,7 +9,7 @@
 
 namespace {
 
-// extra_r/g/b are declared for older callers and not used.
+// extra_r, extra_g and extra_b are declared and left unused.
 const char* const kHueFragmentShader = R"(
 #ifdef GL_ES
 precision mediump float;

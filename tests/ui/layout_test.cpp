@@ -298,15 +298,22 @@ TEST(LargeScreen, SquarishScreensFromSevenInches) {
   }
 }
 
+// The first answer stays (whatever window the tests run in); the window
+// changes after it, so other tests of this program keep that answer too.
 TEST(LargeScreen, DecidedOnceForTheProcess) {
   auto* director = platform::Director::getInstance();
   Size frame = director->getFrameSize();
   int dpi = platform::Device::dpi();
-  director->setFrameSize(Size(1200, 1600));
-  platform::Device::setDpi(200);
   bool first = is_large_screen();
-  director->setFrameSize(Size(1080, 1920));
-  EXPECT_EQ(is_large_screen(), first);
+  const struct {
+    float w, h;
+    int dpi;
+  } windows[] = {{1200, 1600, 200}, {1080, 1920, 100}};
+  for (const auto& window : windows) {
+    director->setFrameSize(Size(window.w, window.h));
+    platform::Device::setDpi(window.dpi);
+    EXPECT_EQ(is_large_screen(), first);
+  }
   director->setFrameSize(frame);
   platform::Device::setDpi(dpi);
 }
