@@ -2,9 +2,9 @@
 // The game engine's one source of chance: word draws and the choice and
 // order of a word's associations.
 //
-// The engine reseeds it from the clock before every draw, as the game
-// always did; a fixed source ignores those reseeds, so tests and
-// benchmarks see the same draws on every run.
+// The engine reseeds it from the clock before every batch of words and
+// every choice of associations; a fixed source ignores those reseeds, so
+// tests and benchmarks see the same draws on every run.
 //
 //   GameRandom random = GameRandom::fixed(7);
 //   unsigned i = random.below(n);   // uniform in 0 .. n-1
