@@ -1,27 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/recording_audio_engine.h"
+#include "platform/io/music_contract.h"
 
 using platform::RecordingAudioEngine;
 
 TEST(RecordingAudioEngine, MusicStateFollowsTheCalls) {
   RecordingAudioEngine audio;
-  EXPECT_FALSE(audio.isMusicPlaying());
-  audio.resumeMusic();  // nothing paused: stays quiet
-  EXPECT_FALSE(audio.isMusicPlaying());
-
-  audio.playMusic("sound/main_menu.mp3", true);
-  EXPECT_TRUE(audio.isMusicPlaying());
-  audio.pauseMusic();
-  EXPECT_FALSE(audio.isMusicPlaying());
-  audio.resumeMusic();
-  EXPECT_TRUE(audio.isMusicPlaying());
-  audio.stopMusic();
-  EXPECT_FALSE(audio.isMusicPlaying());
-  audio.pauseMusic();
-  audio.resumeMusic();  // a stopped track does not come back
-  EXPECT_FALSE(audio.isMusicPlaying());
-
+  expectMusicFollowsTheCalls(audio, "sound/main_menu.mp3");
   auto plays = audio.callsOf("playMusic");
   ASSERT_EQ(plays.size(), 1u);
   EXPECT_EQ(plays[0].file, "sound/main_menu.mp3");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/sdl_audio_engine.h"
+#include "platform/io/music_contract.h"
 #include "platform/io/test_files.h"
 #include "support/log_capture.h"
 
@@ -67,15 +68,7 @@ TEST_F(SdlAudioEngineTest, PlaysOnTheDummyDevice) {
   EXPECT_NE(audio.playEffect(wav, 1.5f, 1.0f, 1.0f), 0u);  // resampled
   EXPECT_NE(audio.playEffect(wav, 1.5f, 0.0f, 1.0f), 0u);  // and kept
   audio.stopAllEffects();
-
-  audio.playMusic(wav, true);
-  EXPECT_TRUE(audio.isMusicPlaying());
-  audio.pauseMusic();
-  EXPECT_FALSE(audio.isMusicPlaying());
-  audio.resumeMusic();
-  EXPECT_TRUE(audio.isMusicPlaying());
-  audio.stopMusic();
-  EXPECT_FALSE(audio.isMusicPlaying());
+  expectMusicFollowsTheCalls(audio, wav);
 }
 
 TEST_F(SdlAudioEngineTest, MissingOrBrokenFilesAreReportedOnceAndPlayNothing) {
