@@ -1,7 +1,7 @@
 """Rough screens composed from the frames, to judge the art together.
 
-Placement follows the art catalogue's zones on the 1536 x 2048 reference
-screen; the game's own layout is the scenes' business, not this file's.
+Placement roughly follows where the scenes put things on the 1536 x 2048
+reference screen; the game's own layout is the scenes' business, not this file's.
 """
 import math
 
