@@ -51,7 +51,8 @@ class SqlDatabase {
   void setSqlTraceHandler(TraceHandler handler, void* context);
 
   static std::string sqlFormat(const char* format, ...);
-  // The version of the SQLite library the layer was built against.
+  // The version of the SQLite library the layer was built against, which the
+  // constructor insists is the one running: never a fixed text of its own.
   static const char* SQLiteVersion();
 
  private:

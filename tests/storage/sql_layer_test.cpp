@@ -162,6 +162,10 @@ TEST_F(SqlLayerTest, ScalarsAndTables) {
   EXPECT_FALSE(db_.tableExists("x' OR '1'='1"));
 }
 
+TEST_F(SqlLayerTest, ReportsTheVersionOfTheLibraryInUse) {
+  EXPECT_STREQ(SqlDatabase::SQLiteVersion(), sqlite3_libversion());
+}
+
 TEST_F(SqlLayerTest, TraceHandlerSeesEachStatement) {
   std::vector<std::string> seen;
   db_.setSqlTraceHandler(
