@@ -72,8 +72,12 @@ LoadedSheet loadSheet(const std::string& set, const std::string& sheet) {
   return out;
 }
 
-std::vector<LoadedSheet> loadSet(const std::string& set) {
-  std::vector<LoadedSheet> sheets;
+// The build's sheets do not change while the tests run, so each set is read once.
+const std::vector<LoadedSheet>& loadSet(const std::string& set) {
+  static std::map<std::string, std::vector<LoadedSheet>> loaded;
+  auto it = loaded.find(set);
+  if (it != loaded.end()) return it->second;
+  auto& sheets = loaded[set];
   for (const auto& sheet : kSheets) sheets.push_back(loadSheet(set, sheet));
   return sheets;
 }
@@ -217,8 +221,8 @@ TEST(Sheets, TexturesMatchTheirSheetsAndFramesDoNotOverlap) {
 }
 
 TEST(Sheets, MediumFramesAreTheHighFramesAtHalfSize) {
-  auto md = loadSet("md");
-  auto hd = loadSet("hd");
+  const auto& md = loadSet("md");
+  const auto& hd = loadSet("hd");
   auto mdIndex = frameIndex(md), hdIndex = frameIndex(hd);
   ASSERT_EQ(mdIndex.size(), hdIndex.size());
   for (const auto& [name, sheets] : hdIndex) {
@@ -240,7 +244,7 @@ TEST(Sheets, NinePatchStretchStripsAreUniform) {
   const Case cases[] = {{"blue_square.png", 0.33f, 0.33f},
                         {"yellow_border.png", 0.48f, 0.47f},
                         {"task_panel.png", 1.0f / 3, 1.0f / 3}};
-  auto hd = loadSet("hd");
+  const auto& hd = loadSet("hd");
   for (const auto& c : cases) {
     const LoadedSheet* sheet = nullptr;
     const auto* f = findFrame(hd, c.frame, &sheet);
@@ -282,7 +286,7 @@ TEST(Sheets, HingesAndFlushEdgesSitOnTheCanvasEdge) {
                         {"green_finger.png", 0.03f, 0.61f},
                         {"hand.png", 0.09f, 0.15f}};
   for (const auto& set : kSets) {
-    auto sheets = loadSet(set);
+    const auto& sheets = loadSet(set);
     for (const auto& c : cases) {
       const LoadedSheet* sheet = nullptr;
       const auto* f = findFrame(sheets, c.frame, &sheet);
@@ -304,7 +308,7 @@ TEST(Sheets, TintedPicturesAreWhiteToLightGrey) {
                          "back_btn.png",           "btn_open_letter_sign.png",
                          "btn_skip_word_sign.png", "btn_remove_letters_sign.png",
                          "dlg_shop_lenta.png",     "btn_send_hint_sign.png"};
-  auto hd = loadSet("hd");
+  const auto& hd = loadSet("hd");
   for (const char* name : names) {
     int chroma = 0, darkest = 255, brightest = 0;
     forOpaquePixels(hd, name, [&](int r, int g, int b) {
@@ -325,7 +329,7 @@ TEST(Sheets, DesignPicturesAreDrawnInOrangeTones) {
       "letter_btn.png", "btn_bkg.png",   "btn_bkg2.png",    "yellow_border.png", "gift_layout.png",
       "mm_leader.png",  "mm_achiev.png", "mm_settings.png", "mm_sound_on.png",   "mm_sound_off.png",
       "mm_music.png",   "info.png",      "games.png"};
-  auto hd = loadSet("hd");
+  const auto& hd = loadSet("hd");
   for (const char* name : names) {
     int coloured = 0, offHue = 0;
     forOpaquePixels(hd, name, [&](int r, int g, int b) {
@@ -351,7 +355,7 @@ TEST(Sheets, CentrePivotFramesAreCentredWithAMargin) {
       "star2.png",          "fireworks2.png",    "fireworks3.png",   "fireworks4.png",
       "gift_autoerase.png", "gift_blitz.png",    "gift_nonstop.png", "gift_super_blitz.png",
       "error_icon.png",     "question_icon.png", "info_icon.png",    "ccoin.png"};
-  auto hd = loadSet("hd");
+  const auto& hd = loadSet("hd");
   for (const char* name : names) {
     const LoadedSheet* sheet = nullptr;
     const auto* f = findFrame(hd, name, &sheet);
