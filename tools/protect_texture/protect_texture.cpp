@@ -4,8 +4,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/resources/file_utils.h"
 #include "platform/resources/image.h"
 #include "platform/resources/texture_archive.h"
 
@@ -26,12 +28,6 @@ bool readFile(const char* path, std::vector<uint8_t>& out) {
   if (!in) return false;
   out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();
-}
-
-bool writeFile(const char* path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return bool(out);
 }
 
 }  // namespace
@@ -65,7 +61,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "protect_texture: %s: %s\n", argv[1], error.c_str());
     return 1;
   }
-  if (!writeFile(argv[2], *archive)) {
+  std::string_view bytes(reinterpret_cast<const char*>(archive->data()), archive->size());
+  if (!platform::FileUtils::writeFile(argv[2], bytes)) {
     std::fprintf(stderr, "protect_texture: cannot write %s\n", argv[2]);
     return 1;
   }
