@@ -1,4 +1,5 @@
 // Crystals: the paid helps, presents, the rewarded video; cryptocoins; gifts.
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -60,7 +61,7 @@ TEST_F(EconomyTest, HelpsNeedTheirPriceAndChargeIt) {
   }
 }
 
-TEST_F(EconomyTest, CrystalsNeverGoBelowZero) {
+TEST_F(EconomyTest, CrystalsStayBetweenZeroAndTheLargestInt) {
   GameEngine& game = engine();
   game.add_crystalls(40);
   game.substruct_crystalls_number(100);
@@ -68,6 +69,10 @@ TEST_F(EconomyTest, CrystalsNeverGoBelowZero) {
   EXPECT_EQ(store().getCrystallsAmount(), 0);
   game.substruct_crystalls_number(-7);
   EXPECT_EQ(game.get_crystalls_number(), 7);
+  game.add_crystalls(UINT_MAX);
+  EXPECT_EQ(game.get_crystalls_number(), INT_MAX);
+  game.add_crystalls(1);
+  EXPECT_EQ(store().getCrystallsAmount(), INT_MAX);
 }
 
 // One way of failing a condition of the present (or none).
@@ -163,11 +168,11 @@ TEST_F(EconomyTest, RewardedVideoPaysFifteenWhateverItReports) {
   EXPECT_EQ(rewards, 3);
 }
 
-TEST_F(EconomyTest, ReleasedEngineLeavesNoRewardHandler) {
+TEST_F(EconomyTest, ReleasedEngineLeavesNoRewardHandlerBehind) {
   engine();
-  restart();
-  ASSERT_TRUE(services_.reward(1));
-  EXPECT_EQ(engine().get_crystalls_number(), 15);
+  ASSERT_TRUE(services_.reward_handler);
+  shut_down();
+  EXPECT_FALSE(services_.reward_handler);
 }
 
 TEST_F(EconomyTest, CryptocoinsAreSpentOnlyWhenThereAreEnough) {

@@ -64,7 +64,7 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
-  drop_managers();
+  shut_down();
   EngineServices::setCurrent(nullptr);
   plugins::PluginKit::setCurrent(nullptr);
   platform::AudioEngine::setCurrent(nullptr);
@@ -88,6 +88,7 @@ void EngineTest::make_managers() {
   g_logManager = log_manager_.get();
   sound_ = GameSoundManager::create();
   g_soundManager = sound_.get();
+  make_services();
   engine_ = GameEngine::create();
   ASSERT_TRUE(engine_);
   g_game_engine = engine_.get();
@@ -96,11 +97,12 @@ void EngineTest::make_managers() {
   engine_->load();
 }
 
-void EngineTest::drop_managers() {
+void EngineTest::shut_down() {
   g_game_engine = nullptr;
   engine_.reset();
   g_soundManager = nullptr;
   sound_.reset();
+  drop_services();
   g_logManager = nullptr;
   log_manager_.reset();
   g_dbManager = nullptr;
@@ -113,7 +115,7 @@ GameEngine& EngineTest::engine() {
 }
 
 void EngineTest::restart() {
-  drop_managers();
+  shut_down();
   make_managers();
 }
 

@@ -36,6 +36,8 @@ class EngineTest : public ::testing::Test {
   GameEngine& engine();
   // A new run of the program: every manager made again from the store.
   void restart();
+  // Every manager released, as at the end of the program.
+  void shut_down();
   DB& store() { return *db_; }
 
   // Frames of `dt` until `seconds` of playing time have passed.
@@ -48,6 +50,11 @@ class EngineTest : public ::testing::Test {
   std::vector<std::string> events(const std::string& name) const;
   bool logged(const std::string& fragment) const;
 
+  // Managers a test adds between the store and the engine, and drops
+  // before the store.
+  virtual void make_services() {}
+  virtual void drop_services() {}
+
   TempDir dir_;
   std::string assets_;
   std::vector<std::string> log_;
@@ -57,7 +64,6 @@ class EngineTest : public ::testing::Test {
 
  private:
   void make_managers();
-  void drop_managers();
 
   platform::RefPtr<DB> db_;
   platform::RefPtr<GameLogManager> log_manager_;
