@@ -77,7 +77,6 @@ class GameEngine : public Engine {
   static constexpr float kGameSeconds = 6000;
   static constexpr float kFinalPhaseSeconds = 5699;
   static constexpr size_t kBatchSize = 100;
-  static constexpr size_t kPadLetters = 14;
   static constexpr int kOpenLetterPrice = 15;
   static constexpr int kSkipWordPrice = 5;
   static constexpr int kRemoveLettersPrice = 30;

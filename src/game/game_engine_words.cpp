@@ -7,6 +7,7 @@
 #include "game/engine_services.h"
 #include "game/game_engine.h"
 #include "storage/db.h"
+#include "text/game_string_manager.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ bool GameEngine::take_showable_word() {
     int id = next_words.back().first;
     cur_word = store()->getWordDescriptor(id);
     size_t length = std::u32string_view(cur_word.getWord()).size();
-    if (!cur_word.isEmpty() && length <= kPadLetters) return true;
+    if (!cur_word.isEmpty() && length <= GameStringManager::kPadLetters) return true;
     game_log("GameEngine: word " + std::to_string(id) + " skipped, the pad cannot show it (" +
              (cur_word.isEmpty() ? std::string("no text or no associations") : std::to_string(length) + " letters") +
              ")");
