@@ -90,14 +90,20 @@ std::map<std::string, std::vector<std::string>> frameIndex(const std::vector<Loa
   return index;
 }
 
+// The frame of that name. Asked for its sheet too (to read pixels), it is
+// found only when the texture opened at the size the sheet states, so pixel
+// reads stay inside the texture.
 const platform::SheetFrameRecord* findFrame(const std::vector<LoadedSheet>& sheets,
                                             const std::string& name,
                                             const LoadedSheet** owner = nullptr) {
   for (const auto& sheet : sheets)
     for (const auto& frame : sheet.record.frames)
       if (frame.name == name) {
-        if (owner) *owner = &sheet;
-        return &frame;
+        if (!owner) return &frame;
+        bool opened = sheet.texture.width == int(sheet.record.textureWidth) &&
+                      sheet.texture.height == int(sheet.record.textureHeight);
+        *owner = &sheet;
+        return opened ? &frame : nullptr;
       }
   return nullptr;
 }
