@@ -65,7 +65,7 @@ platform::Node* show_modal(GameScene* scene, const dialog_place& place, Make mak
   return overlay;
 }
 
-text_items plain_text(const std::u32string& text) { return {text_item{text, platform::Color4B::WHITE, 1.0f}}; }
+text_items plain_text(const char32_t* text) { return {text_item{text, platform::Color4B::WHITE, 1.0f}}; }
 
 }  // namespace
 
@@ -76,7 +76,7 @@ platform::Node* show_dialog_ok(GameScene* scene, const std::string& icon, const 
   });
 }
 
-platform::Node* show_dialog_ok(GameScene* scene, const std::string& icon, const std::u32string& text, float aspect,
+platform::Node* show_dialog_ok(GameScene* scene, const std::string& icon, const char32_t* text, float aspect,
                                unsigned lines, std::function<void()> on_ok) {
   return show_dialog_ok(scene, icon, plain_text(text), aspect, lines, std::move(on_ok));
 }
@@ -88,7 +88,7 @@ platform::Node* show_dialog_y_n(GameScene* scene, const std::string& icon, const
   });
 }
 
-platform::Node* show_dialog_y_n(GameScene* scene, const std::string& icon, const std::u32string& text, float aspect,
+platform::Node* show_dialog_y_n(GameScene* scene, const std::string& icon, const char32_t* text, float aspect,
                                 unsigned lines, std::function<void()> on_yes, std::function<void()> on_no) {
   return show_dialog_y_n(scene, icon, plain_text(text), aspect, lines, std::move(on_yes), std::move(on_no));
 }

@@ -9,9 +9,9 @@
 //   show_dialog_ok(scene, "info_icon.png", text, 0.7f, 3, [scene] { scene->close_all_dialogs(); });
 //
 // On large, squarish screens (is_large_screen) both take a smaller area.
-// The wide-text forms make one white run of normal scale. They return the
-// overlay, or nullptr (logged) without a scene or when the dialog cannot
-// be made.
+// The wide-text forms (a zero-terminated text of the localized table) make
+// one white run of normal scale. All return the overlay, or nullptr (logged)
+// without a scene or when the dialog cannot be made.
 #include <functional>
 #include <string>
 
@@ -22,10 +22,10 @@
 
 platform::Node* show_dialog_ok(GameScene* scene, const std::string& icon, const text_items& items, float aspect,
                                unsigned lines, std::function<void()> on_ok);
-platform::Node* show_dialog_ok(GameScene* scene, const std::string& icon, const std::u32string& text, float aspect,
+platform::Node* show_dialog_ok(GameScene* scene, const std::string& icon, const char32_t* text, float aspect,
                                unsigned lines, std::function<void()> on_ok);
 
 platform::Node* show_dialog_y_n(GameScene* scene, const std::string& icon, const text_items& items, float aspect,
                                 unsigned lines, std::function<void()> on_yes, std::function<void()> on_no);
-platform::Node* show_dialog_y_n(GameScene* scene, const std::string& icon, const std::u32string& text, float aspect,
+platform::Node* show_dialog_y_n(GameScene* scene, const std::string& icon, const char32_t* text, float aspect,
                                 unsigned lines, std::function<void()> on_yes, std::function<void()> on_no);
