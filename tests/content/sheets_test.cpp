@@ -169,7 +169,19 @@ TEST(Sheets, EveryNamedFrameIsInExactlyOneSheetOfEachSet) {
   }
 }
 
-TEST(Sheets, TheEngineLoadsEverySheetThroughTheSearchPathsWithTheBuildKey) {
+// The engine's caches and key are process-wide: every case leaves them empty.
+class SheetsInTheEngine : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    platform::SpriteFrameCache::instance().removeAll();
+    platform::TextureCache::instance().removeAllTextures();
+    platform::AutoreleasePool::current().clear();
+    platform::FileUtils::instance().setSearchPaths({});
+    platform::clearTextureKey();
+  }
+};
+
+TEST_F(SheetsInTheEngine, LoadEverySheetThroughTheSearchPathsWithTheBuildKey) {
   // The way the game starts: the set's folder first, the key set in four parts.
   for (int part = 0; part < 4; ++part)
     platform::setTextureKeyPart(part, build_settings::texture_key[part]);
@@ -186,11 +198,7 @@ TEST(Sheets, TheEngineLoadsEverySheetThroughTheSearchPathsWithTheBuildKey) {
     }
     EXPECT_TRUE(files.exists("BG-1.webp")) << set;
     cache.removeAll();
-    platform::TextureCache::instance().removeAllTextures();
-    platform::AutoreleasePool::current().clear();
   }
-  files.setSearchPaths({});
-  platform::clearTextureKey();
 }
 
 TEST(Sheets, AchievementIconsLiveOnlyInTheAchievementSheets) {
