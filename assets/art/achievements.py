@@ -151,7 +151,7 @@ def round5(doc):
 
 @ach("10nohints", 10)
 def ten_no_hints(doc):
-    badge(doc, [number("10", 112, 190, 100)] + crossed_gem(doc))
+    badge(doc, [number("10", 104, 186, 90)] + crossed_gem(doc))
 
 
 @ach("kosmoguard", 11)
