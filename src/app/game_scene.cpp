@@ -46,9 +46,9 @@ void GameScene::change_background() {
   background = add_background_picture();
   if (old_picture) {
     old_picture->runAction(platform::Sequence::create(
-        platform::Spawn::create(platform::FadeOut::create(kBackgroundFadeSeconds),
-                                platform::ScaleTo::create(kBackgroundFadeSeconds,
-                                                          old_picture->getScale() * kOldBackgroundGrowth)),
+        platform::Spawn::create(
+            platform::FadeOut::create(kBackgroundFadeSeconds),
+            platform::ScaleTo::create(kBackgroundFadeSeconds, old_picture->getScale() * kOldBackgroundGrowth)),
         platform::RemoveSelf::create(true)));
   }
   if (background) {

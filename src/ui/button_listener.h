@@ -57,5 +57,4 @@ class ButtonListener : public platform::TouchListener {
 // The hit test both listeners share: the node's bounding box (through
 // `adjust` if set) against the touch, both in the parent's coordinates.
 // False without a parent or when the parent is hidden.
-bool touch_hits_node(const platform::Node& node, const platform::Touch& touch,
-                     const ButtonListener::HitRect& adjust);
+bool touch_hits_node(const platform::Node& node, const platform::Touch& touch, const ButtonListener::HitRect& adjust);

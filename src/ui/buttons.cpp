@@ -18,7 +18,8 @@ std::function<void()> with_sound(unsigned sound, std::function<void()> on_click)
 
 template <class Listener>
 Listener* registered(Listener* listener, Node* node) {
-  if (listener) platform::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+  if (listener)
+    platform::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
   return listener;
 }
 

@@ -23,9 +23,8 @@ ButtonListener* make_one_state_button(platform::Node* node, platform::Node* pres
                                       ButtonListener::HitRect hit_rect = {});
 // Flips the visibility of `other_node` on every touch; the caller sets the
 // visibility of both nodes first.
-ButtonListener* make_two_state_button(platform::Node* node, platform::Node* other_node,
-                                      ButtonListener::Action on_click, unsigned sound, bool call_on_touch,
-                                      ButtonListener::EnabledTest is_enabled = {},
+ButtonListener* make_two_state_button(platform::Node* node, platform::Node* other_node, ButtonListener::Action on_click,
+                                      unsigned sound, bool call_on_touch, ButtonListener::EnabledTest is_enabled = {},
                                       ButtonListener::HitRect hit_rect = {});
 // A text link in the pressed colour while touched.
 TextButtonListener* make_one_state_text_button(platform::Label* label, const platform::Color4B& pressed_colour,

@@ -16,8 +16,8 @@ class Dialog_OK : public platform::Node {
   // `icon` a frame name; `aspect` the dialog's height ÷ width inside the
   // area; `lines` the lines the message area holds. Autoreleased; nullptr
   // when the set-up fails.
-  static Dialog_OK* create_dialog(const node_area& area, const std::string& icon, const text_items& items,
-                                  float aspect, unsigned lines, std::function<void()> on_ok);
+  static Dialog_OK* create_dialog(const node_area& area, const std::string& icon, const text_items& items, float aspect,
+                                  unsigned lines, std::function<void()> on_ok);
 
   using platform::Node::init;
   virtual bool init(const node_area& area, const std::string& icon, const text_items& items, float aspect,

@@ -24,5 +24,4 @@ platform::DrawNode* add_dialog_button(platform::Node* dialog, const node_area& a
 
 // The message in white between the band and the row of buttons in
 // `buttons_area`, `lines` lines high.
-void add_dialog_message(platform::Node* dialog, const text_items& items, const node_area& buttons_area,
-                        unsigned lines);
+void add_dialog_message(platform::Node* dialog, const text_items& items, const node_area& buttons_area, unsigned lines);

@@ -50,8 +50,8 @@ bool GameMessageBox::init(const node_area& area, bool with_band, const platform:
   unsigned design = current_design();
   if (with_band) {
     platform::Rect band = get_top_rectangle();
-    platform::Rect covered(band.origin.x - band.size.width / 2, band.origin.y - band.size.height / 2,
-                           band.size.width, band.size.height);
+    platform::Rect covered(band.origin.x - band.size.width / 2, band.origin.y - band.size.height / 2, band.size.width,
+                           band.size.height);
     fill_rect(canvas, covered, platform::Color4F(message_band_colour(design)));
   }
   node_area frame_area(this, 0.502f, 0.501f, kFrameWidth, frame_height(size), 0.5f, 0.5f);

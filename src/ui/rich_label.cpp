@@ -33,7 +33,8 @@ platform::Label* add_rich_label(platform::Node* parent, const text_items& items,
     pieces.push_back(to_utf8(item.text.c_str()));
     text += pieces.back();
   }
-  platform::Label* label = add_label(parent, text, kMessageFont, base_colour, area, platform::TextAlignment::Center, lines);
+  platform::Label* label =
+      add_label(parent, text, kMessageFont, base_colour, area, platform::TextAlignment::Center, lines);
   if (!label) return nullptr;
   size_t first = 0;
   for (size_t i = 0; i < items.size(); ++i) {

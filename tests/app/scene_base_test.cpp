@@ -10,11 +10,11 @@
 #include "platform/base/autorelease_pool.h"
 #include "platform/base/ref_ptr.h"
 #include "platform/events/event_dispatcher.h"
+#include "platform/gfx/offscreen.h"
 #include "platform/resources/file_utils.h"
 #include "platform/resources/texture_cache.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/draw_node.h"
-#include "platform/gfx/offscreen.h"
 #include "storage/db.h"
 
 namespace {
@@ -154,7 +154,7 @@ TEST_F(SceneBaseTest, VisitsAreRecordedUntilTheSixScreensAreAllSeen) {
     bool written;
   };
   const Case cases[] = {{0x37, 3, 0x3F, true}, {0x3F, 6, 0x3F, false}, {0x3F, 2, 0x3F, false},
-                        {0x01, 6, 0x41, true}, {0x41, 7, 0xC1, true}, {0xFF, 0, 0xFF, false}};
+                        {0x01, 6, 0x41, true}, {0x41, 7, 0xC1, true},  {0xFF, 0, 0xFF, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     platform::RefPtr<VisitsDB> store(new VisitsDB);

@@ -26,7 +26,7 @@ using platform::Rect;
 using platform::Vec2;
 
 constexpr unsigned kPressedSound = 1;
-const Vec2 kInside(250, 325);   // the button covers (200, 300) to (300, 350)
+const Vec2 kInside(250, 325);  // the button covers (200, 300) to (300, 350)
 const Vec2 kOutside(400, 600);
 
 platform::Director& director() { return *platform::Director::getInstance(); }
@@ -118,7 +118,7 @@ TEST_F(ButtonTest, ActionRunsAtTouchDownOrWhenTheFeedbackEnds) {
     float delay;  // after touch-down
   };
   const Case cases[] = {{Kind::bounce, false, 0.06f}, {Kind::pressed, false, 0.05f}, {Kind::toggle, false, 0.05f},
-                        {Kind::bounce, true, 0}, {Kind::pressed, true, 0}, {Kind::toggle, true, 0}};
+                        {Kind::bounce, true, 0},      {Kind::pressed, true, 0},      {Kind::toggle, true, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind) * 10 + c.call_on_touch);
     fresh();
@@ -174,7 +174,8 @@ TEST_F(ButtonTest, PressedImageShowsForAMomentAndToggleFlips) {
   panel_->addChild(toggle);
   panel_->addChild(other);
   bool seen_by_action = true;
-  make_two_state_button(toggle, other, [&] { seen_by_action = other->isVisible(); }, kPressedSound, false);
+  make_two_state_button(
+      toggle, other, [&] { seen_by_action = other->isVisible(); }, kPressedSound, false);
   EXPECT_TRUE(other->isVisible());  // left to the caller
   events().injectTap({20, 20});
   EXPECT_FALSE(other->isVisible());
@@ -200,14 +201,14 @@ TEST_F(ButtonTest, WhoReactsAndWhoLetsTheTouchPass) {
       {"disabled", [] {}, Kind::bounce, false, kInside, false},
       {"hidden", [this] { button_->setVisible(false); }, Kind::bounce, true, kInside, false},
       {"hidden parent", [this] { panel_->setVisible(false); }, Kind::bounce, true, kInside, false},
-      {"hidden, second image shown",
-       [this] { button_->setVisible(false); }, Kind::toggle, true, kInside, true},
-      {"hidden, second image hidden",
-       [this] { button_->setVisible(false), second_->setVisible(false); }, Kind::toggle, true,
-       kInside, false},
+      {"hidden, second image shown", [this] { button_->setVisible(false); }, Kind::toggle, true, kInside, true},
+      {"hidden, second image hidden", [this] { button_->setVisible(false), second_->setVisible(false); }, Kind::toggle,
+       true, kInside, false},
       {"the second image's box is not the hit area",
-       [this] { button_->setVisible(false), second_->setContentSize({540, 960}); }, Kind::toggle,
-       true, kOutside, false},
+       [this] {
+         button_->setVisible(false), second_->setContentSize({540, 960});
+       },
+       Kind::toggle, true, kOutside, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -90,8 +90,12 @@ TEST_F(MessageBoxTest, PlainRunIsACentredLabelInTheBaseColour) {
   EXPECT_EQ(label->getColor(), base.rgb());
   EXPECT_EQ(label->getAlignment(), platform::TextAlignment::Center);
   EXPECT_EQ(label->getPosition(), area.position);
-  for (size_t i = 0; i < label->getStringLength(); ++i)
-    if (auto* letter = label->getLetter(i)) EXPECT_EQ(letter->getColor(), Color3B::WHITE) << i;
+  for (size_t i = 0; i < label->getStringLength(); ++i) {
+    if (auto* letter = label->getLetter(i)) {
+      EXPECT_EQ(letter->getColor(), Color3B::WHITE) << i;
+      EXPECT_FLOAT_EQ(letter->getScale(), 1) << i;
+    }
+  }
 }
 
 TEST_F(MessageBoxTest, BoxBandAndFrameFollowTheBoxShape) {
@@ -123,8 +127,8 @@ TEST_F(MessageBoxTest, FrameTakesTheDesignsTint) {
   };
   for (const Case& c : {Case{2, 1.8f, 0.6f}, Case{0, 4.3f, 0.8f}, Case{4, 0, 1}, Case{7, 0, 1}, Case{-1, 0, 1}}) {
     env_.store->design = c.stored;
-    GameMessageBox* box = GameMessageBox::create(node_area(parent_, 0.5f, 0.5f, 0.5f, 0.2f), false,
-                                                 platform::Color4F::WHITE);
+    GameMessageBox* box =
+        GameMessageBox::create(node_area(parent_, 0.5f, 0.5f, 0.5f, 0.2f), false, platform::Color4F::WHITE);
     auto frames = children_of<NinePatchWithHue>(box);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_FLOAT_EQ(frames[0]->hue, c.hue) << c.stored;
@@ -185,15 +189,15 @@ class ModalDialogTest : public MessageBoxTest {
     Node* below = Node::create();
     below->setContentSize(scene_->getContentSize());
     scene_->addChild(below);
-    make_one_state_increasing_button(below, [this] { ++below_taps_; }, 1, true);
+    make_one_state_increasing_button(
+        below, [this] { ++below_taps_; }, 1, true);
   }
   // The buttons of the dialog on the overlay, left to right.
   std::vector<platform::DrawNode*> buttons_of(Node* overlay) {
     auto dialogs = overlay->getChildren();
     EXPECT_EQ(dialogs.size(), 1u);
     auto buttons = children_of<platform::DrawNode>(dialogs.at(0));
-    std::sort(buttons.begin(), buttons.end(),
-              [](Node* a, Node* b) { return a->getPositionX() < b->getPositionX(); });
+    std::sort(buttons.begin(), buttons.end(), [](Node* a, Node* b) { return a->getPositionX() < b->getPositionX(); });
     return buttons;
   }
   size_t sounds() const { return env_.audio.callsOf("playEffect").size(); }
@@ -204,7 +208,8 @@ class ModalDialogTest : public MessageBoxTest {
 
 TEST_F(ModalDialogTest, EveryTouchOutsideTheButtonsIsSwallowed) {
   int yes = 0, no = 0;
-  Node* overlay = show_dialog_y_n(scene_, "question_icon.png", {{U"Buy it?"}}, 0.7f, 2, [&] { ++yes; }, [&] { ++no; });
+  Node* overlay = show_dialog_y_n(
+      scene_, "question_icon.png", {{U"Buy it?"}}, 0.7f, 2, [&] { ++yes; }, [&] { ++no; });
   ASSERT_NE(overlay, nullptr);
   EXPECT_EQ(scene_->get_dialog(), overlay);
   EXPECT_EQ(overlay->getContentSize(), scene_->getContentSize());
@@ -212,7 +217,8 @@ TEST_F(ModalDialogTest, EveryTouchOutsideTheButtonsIsSwallowed) {
 
   Node* dialog = overlay->getChildren().at(0);
   platform::Rect box = dialog->getBoundingBox();
-  for (Vec2 at : {Vec2(2, 2), Vec2(538, 958), Vec2(box.getMidX(), box.getMaxY() - 5), Vec2(box.getMidX(), box.getMinY() + 2)})
+  for (Vec2 at :
+       {Vec2(2, 2), Vec2(538, 958), Vec2(box.getMidX(), box.getMaxY() - 5), Vec2(box.getMidX(), box.getMinY() + 2)})
     events().injectTap(at);
   director().step(0.1f);
   EXPECT_EQ(below_taps_, 0);
@@ -234,7 +240,8 @@ TEST_F(ModalDialogTest, EveryTouchOutsideTheButtonsIsSwallowed) {
 }
 
 TEST_F(ModalDialogTest, TheAnswerClosesTheDialogAndTheScreenReactsAgain) {
-  Node* overlay = show_dialog_ok(scene_, "info_icon.png", U"Well done", 0.7f, 2, [this] { scene_->close_all_dialogs(); });
+  Node* overlay =
+      show_dialog_ok(scene_, "info_icon.png", U"Well done", 0.7f, 2, [this] { scene_->close_all_dialogs(); });
   ASSERT_NE(overlay, nullptr);
   auto labels = children_of<platform::Label>(overlay->getChildren().at(0));
   ASSERT_EQ(labels.size(), 1u);

@@ -52,9 +52,8 @@ class DialogScene : public GameScene {
   void update_after_gift(int) override {}
 };
 
-inline const char* const kSheets[] = {"main_0",    "main_1",    "main_2",         "main_3",        "main_4",
-                                      "main_5",    "main_6",    "highres_0",      "highres_1",
-                                      "achievements_0", "achievements_1"};
+inline const char* const kSheets[] = {"main_0", "main_1",    "main_2",    "main_3",         "main_4",        "main_5",
+                                      "main_6", "highres_0", "highres_1", "achievements_0", "achievements_1"};
 
 // `set` is "md" or "hd"; fonts and pictures of that set.
 class Environment {
