@@ -177,8 +177,10 @@ void EventDispatcher::deliverKey(KeyCode key, bool pressed) {
   Holding hold(candidates);
   for (EventListener* listener : hold.listeners()) {
     auto* keyboard = static_cast<KeyboardListener*>(listener);
+    if (!canHear(keyboard)) continue;
     auto& handler = pressed ? keyboard->onKeyPressed : keyboard->onKeyReleased;
-    if (canHear(keyboard) && handler) handler(key);
+    if (handler) handler(key);
+    if (keyboard->isSwallowKeys()) break;
   }
 }
 

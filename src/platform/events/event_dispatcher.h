@@ -5,7 +5,8 @@
 // (front-most) is asked first. Invisible nodes are not skipped; their
 // listeners decide. Only listeners whose node is running are asked. A
 // listener removed during dispatch (its node destroyed, say) is not called
-// again, also not for the touch it claimed.
+// again, also not for the touch it claimed. Touch and keyboard listeners
+// each say whether they swallow what they take.
 //
 // The inject functions feed events in, from the window or from tests;
 // locations are world points. injectTap is began and ended at one point.

@@ -1,6 +1,10 @@
 #pragma once
-// A keyboard listener: every running one hears every key, front-most node
-// first.
+// A keyboard listener. Running listeners hear keys front-most node first.
+//
+// By default every one hears every key. With swallowing on, a listener
+// takes the keys it hears, pressed and released alike: the listeners behind
+// it do not hear them. That holds also when its handler removes it (a
+// dialog closed by the back key still keeps the key from the scene).
 #include <functional>
 
 #include "platform/events/event_listener.h"
@@ -13,8 +17,14 @@ class KeyboardListener : public EventListener {
   static KeyboardListener* create();  // autoreleased
   KeyboardListener() : EventListener(Type::Keyboard) {}
 
+  void setSwallowKeys(bool swallow) { swallow_keys_ = swallow; }
+  bool isSwallowKeys() const { return swallow_keys_; }
+
   std::function<void(KeyCode key)> onKeyPressed;
   std::function<void(KeyCode key)> onKeyReleased;
+
+ private:
+  bool swallow_keys_ = false;
 };
 
 }  // namespace platform

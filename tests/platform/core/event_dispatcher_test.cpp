@@ -172,26 +172,82 @@ TEST_F(Touches, CancelGoesToTheClaimer) {
   EXPECT_EQ(calls, (std::vector<std::string>{"only began", "only cancelled"}));
 }
 
-using Keys = DirectorTest;
+class Keys : public DirectorTest {
+ protected:
+  EventDispatcher* dispatcher() { return director()->getEventDispatcher(); }
+
+  // Notes every key as "<name> pressed|released <code>".
+  KeyboardListener* listen(const std::string& name, Node* node, bool swallow = false) {
+    auto* listener = KeyboardListener::create();
+    listener->setSwallowKeys(swallow);
+    listener->onKeyPressed = [this, name](KeyCode key) { heard.push_back(name + " pressed " + std::to_string(key)); };
+    listener->onKeyReleased = [this, name](KeyCode key) {
+      heard.push_back(name + " released " + std::to_string(key));
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    return listener;
+  }
+
+  std::vector<std::string> heard;
+};
 
 TEST_F(Keys, BackKeyReachesRunningListenersFrontMostFirst) {
-  std::vector<std::string> heard;
-  auto listen = [&](const std::string& name, Node* node) {
-    auto* listener = KeyboardListener::create();
-    listener->onKeyReleased = [&heard, name](KeyCode key) {
-      heard.push_back(name + " " + std::to_string(key));
-    };
-    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
-  };
   listen("scene", scene());
   listen("dialog", addNode());
   Node* offStage = Node::create();
   listen("off stage", offStage);
 
-  director()->getEventDispatcher()->injectKeyPressed(kKeyBack);  // presses are not releases
-  director()->getEventDispatcher()->injectKeyReleased(kKeyBack);
+  dispatcher()->injectKeyPressed(kKeyBack);
+  dispatcher()->injectKeyReleased(kKeyBack);
   EXPECT_EQ(kKeyBack, 6);
-  EXPECT_EQ(heard, (std::vector<std::string>{"dialog 6", "scene 6"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"dialog pressed 6", "scene pressed 6", "dialog released 6",
+                                             "scene released 6"}));
+}
+
+TEST_F(Keys, ASwallowingListenerKeepsKeysFromTheListenersBehind) {
+  struct Case {
+    const char* name;
+    bool swallow;
+    bool enabled;
+    bool handles_presses;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {"swallows presses and releases", true, true, true, {"overlay pressed 6", "overlay released 6"}},
+      {"swallows also what it has no handler for", true, true, false, {"overlay released 6"}},
+      {"lets keys pass by default",
+       false,
+       true,
+       true,
+       {"overlay pressed 6", "scene pressed 6", "overlay released 6", "scene released 6"}},
+      {"takes nothing while disabled", true, false, true, {"scene pressed 6", "scene released 6"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    heard.clear();
+    Node* overlay = addNode();
+    listen("scene", scene());
+    KeyboardListener* front = listen("overlay", overlay, c.swallow);
+    front->setEnabled(c.enabled);
+    if (!c.handles_presses) front->onKeyPressed = nullptr;
+    dispatcher()->injectKeyPressed(kKeyBack);
+    dispatcher()->injectKeyReleased(kKeyBack);
+    EXPECT_EQ(heard, c.heard);
+    overlay->removeFromParent();
+    dispatcher()->removeEventListenersForNode(scene());
+  }
+}
+
+TEST_F(Keys, AListenerThatClosesItsNodeOnTheKeyStillSwallowsIt) {
+  listen("scene", scene());
+  Node* overlay = addNode();
+  AutoreleasePool::current().clear();  // the scene is the only owner
+  listen("overlay", overlay, true)->onKeyReleased = [this, overlay](KeyCode) {
+    heard.push_back("overlay closes");
+    overlay->removeFromParent();
+  };
+  dispatcher()->injectKeyReleased(kKeyBack);
+  dispatcher()->injectKeyReleased(kKeyBack);  // the overlay is gone: the scene hears it now
+  EXPECT_EQ(heard, (std::vector<std::string>{"overlay closes", "scene released 6"}));
 }
 
 }  // namespace
