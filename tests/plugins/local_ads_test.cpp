@@ -59,8 +59,10 @@ TEST_F(LocalAdsTest, AShowCoversTheSceneCountsDownAndRewardsOnce) {
 
   run_for(1.05f);
   EXPECT_EQ(overlay->countdownText(), "2");
-  tap_centre();  // no skipping, and nothing below is touched
+  tap_centre();  // no skipping, and nothing below is touched or hears the back key
+  press_back();
   EXPECT_EQ(touches_below(), 0);
+  EXPECT_EQ(keys_below(), 0);
   EXPECT_TRUE(ads_.isShowing());
   EXPECT_EQ(rewards(), 0);
 
@@ -76,7 +78,9 @@ TEST_F(LocalAdsTest, AShowCoversTheSceneCountsDownAndRewardsOnce) {
   EXPECT_EQ(rewards(), 1);
   EXPECT_EQ(listener_.calls.back(), "failed rewarded_ads_AdMob (not ready)");
   tap_centre();
+  press_back();
   EXPECT_EQ(touches_below(), 1);
+  EXPECT_EQ(keys_below(), 2);
 }
 
 TEST_F(LocalAdsTest, NoRewardWithoutAReadyPlacementOrWhenHidden) {

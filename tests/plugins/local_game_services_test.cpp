@@ -5,10 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/events/event_dispatcher.h"
-#include "platform/events/key_code.h"
 #include "platform/resources/file_utils.h"
-#include "platform/runtime/director.h"
 #include "plugin_fixture.h"
 #include "plugins/local/list_overlay.h"
 
@@ -135,12 +132,15 @@ TEST_F(LocalGameServicesTest, ListsCoverTheSceneUntilATapOrTheBackKey) {
   services_->showLeaderboard("leaderboard_en");
   ASSERT_NE(services_->overlay(), nullptr);
   EXPECT_EQ(services_->overlay()->lines(), Calls{"No scores yet"});
-  platform::Director::getInstance()->getEventDispatcher()->injectKeyReleased(platform::kKeyBack);
+  press_back();
   EXPECT_EQ(services_->overlay(), nullptr);
   EXPECT_EQ(scene_->getChildrenCount(), 0u);
+  EXPECT_EQ(keys_below(), 0);  // the key that closed it did not also act on the scene
 
   tap_centre();
+  press_back();
   EXPECT_EQ(touches_below(), 1);
+  EXPECT_EQ(keys_below(), 2);
 }
 
 TEST_F(LocalGameServicesTest, AStoreThatCannotBeOpenedFailsTheSignIn) {

@@ -5,6 +5,7 @@
 
 #include "platform/base/autorelease_pool.h"
 #include "platform/events/event_dispatcher.h"
+#include "platform/events/keyboard_listener.h"
 #include "platform/events/touch_listener.h"
 #include "platform/resources/file_utils.h"
 #include "platform/runtime/director.h"
@@ -47,6 +48,9 @@ void PluginTest::SetUp() {
     return true;
   };
   director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(below, scene_);
+  auto* keys = platform::KeyboardListener::create();
+  keys->onKeyPressed = keys->onKeyReleased = [count = keys_below_](platform::KeyCode) { ++*count; };
+  director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, scene_);
   run_for(0.1f);
 }
 
@@ -67,6 +71,12 @@ void PluginTest::run_for(float seconds) {
 void PluginTest::tap_centre() {
   const platform::Size& size = platform::Director::getInstance()->getWinSize();
   platform::Director::getInstance()->getEventDispatcher()->injectTap({size.width / 2, size.height / 2});
+}
+
+void PluginTest::press_back() {
+  auto* events = platform::Director::getInstance()->getEventDispatcher();
+  events->injectKeyPressed(platform::kKeyBack);
+  events->injectKeyReleased(platform::kKeyBack);
 }
 
 platform::Node* PluginTest::top_child() const {

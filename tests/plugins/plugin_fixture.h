@@ -1,7 +1,7 @@
 #pragma once
 // The local plug-ins under test: a fresh writable folder, the built fonts,
-// a running scene with a touch listener that counts what reaches it, and
-// listeners that record every callback as text.
+// a running scene with touch and keyboard listeners that count what reaches
+// it, and listeners that record every callback as text.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -48,11 +48,14 @@ class PluginTest : public ::testing::Test {
   // Steps the director `seconds` in frames of 0.1 s.
   void run_for(float seconds);
   void tap_centre();
+  void press_back();  // pressed and released
   int touches_below() const { return *touches_below_; }
+  int keys_below() const { return *keys_below_; }  // presses and releases
   platform::Node* top_child() const;
 
   TempDir dir_;
   platform::Scene* scene_ = nullptr;  // the running scene
   std::shared_ptr<int> touches_below_ = std::make_shared<int>(0);
+  std::shared_ptr<int> keys_below_ = std::make_shared<int>(0);
   RecordingListeners listener_;
 };

@@ -27,6 +27,7 @@ bool ModalLayer::init() {
   director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
 
   auto* keys = platform::KeyboardListener::create();
+  keys->setSwallowKeys(true);  // the scene below must not act on the back key too
   keys->onKeyReleased = [this](platform::KeyCode key) {
     if (key == platform::kKeyBack && onBack) onBack();
   };

@@ -1,8 +1,9 @@
 #pragma once
 // A full-screen layer the local plug-ins put over the running scene: a dark
-// backdrop, centred lines of text, and a touch listener that claims and
-// swallows every touch, so nothing below can be touched while it is up.
-// Taps (touch ended) and the back key go to the two handlers, when set.
+// backdrop, centred lines of text, and listeners that claim and swallow
+// every touch and every key, so nothing below can be touched and no scene
+// below hears the back key while it is up. Taps (touch ended) and the back
+// key (released) go to the two handlers, when set.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // What the local rewarded video shows: the ad unit's name, a countdown of
 // the seconds left and a bar of the time played. It cannot be skipped: taps
-// do nothing.
+// and the back key do nothing.
 #include <string>
 
 #include "plugins/local/modal_layer.h"
