@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <string>
+
+#include "platform/render/program.h"
 #include "platform/render/program_cache.h"
 #include "platform/resources/sprite_frame_cache.h"
 #include "platform/scene/sprite_factory.h"
@@ -9,13 +12,9 @@
 
 namespace {
 
+// Follows the platform's fragment head (texture, coordinates, precision).
 // extra_r, extra_g and extra_b are declared and left unused.
-const char* const kHueFragmentShader = R"(
-#ifdef GL_ES
-precision mediump float;
-#endif
-varying vec2 v_texCoord;
-uniform sampler2D u_texture;
+const char* const kHueFragmentShaderBody = R"(
 uniform mat3 u_hue;
 uniform float u_alpha;
 uniform float u_coeff;
@@ -33,7 +32,10 @@ constexpr const char* kHueProgramName = "hue_program";
 platform::Program* hue_program() {
   auto& cache = platform::ProgramCache::instance();
   platform::Program* program = cache.find(kHueProgramName);
-  if (!program) program = cache.add(kHueProgramName, platform::Program::kStandardVertexShader, kHueFragmentShader);
+  if (!program) {
+    program = cache.add(kHueProgramName, platform::Program::kStandardVertexShader,
+                        std::string(platform::Program::kFragmentShaderHead) + kHueFragmentShaderBody);
+  }
   return program;
 }
 
