@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/log.h"
 #include "platform/resources/file_utils.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -55,14 +55,12 @@ TEST_F(LocalAnalyticsTest, EachEventIsOneJsonLineWithItsParametersAndTheConsent)
 }
 
 TEST_F(LocalAnalyticsTest, AFileNameWithAFolderFallsBackToTheDefault) {
-  std::vector<std::string> log;
-  platform::setLogSink([&](const std::string& line) { log.push_back(line); });
+  LogCapture log;
   for (const char* name : {"../outside.jsonl", "/tmp/events.jsonl", "..", ""}) {
     analytics_.configure(name);
     EXPECT_EQ(analytics_.eventsPath(), dir_.file("writable/analytics.jsonl")) << name;
   }
-  platform::setLogSink(nullptr);
-  EXPECT_EQ(log.size(), 4u);
+  EXPECT_EQ(log.lines.size(), 4u);
 }
 
 }  // namespace
