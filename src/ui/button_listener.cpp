@@ -61,7 +61,9 @@ bool ButtonListener::on_touch_began(Touch* touch) {
   if (!is_my_touch(touch) || (is_enabled && !is_enabled())) return false;
   if (state_node) state_node->setVisible(two_state ? !state_node->isVisible() : true);
   if (call_on_touch && on_click) on_click();
-  start_feedback();
+  // An action that took the button off the screen (closing its dialog)
+  // leaves nothing to animate; a paused animation would keep it alive.
+  if (node->isRunning()) start_feedback();
   return true;
 }
 

@@ -267,6 +267,24 @@ TEST_F(ButtonTest, ListenerGoesWithItsNode) {
   EXPECT_EQ(make_one_state_increasing_button(nullptr, counting(), kPressedSound, true), nullptr);
 }
 
+TEST_F(ButtonTest, AnActionThatRemovesItsButtonLetsItGo) {
+  struct Watched : Node {
+    explicit Watched(bool& gone_) : gone(gone_) {}
+    ~Watched() override { gone = true; }
+    bool& gone;
+  };
+  bool gone = false;
+  auto* watched = new Watched(gone);
+  watched->autorelease();
+  watched->setContentSize({100, 50});
+  watched->setPosition(200, 300);
+  panel_->addChild(watched);
+  make_one_state_increasing_button(watched, [watched] { watched->removeFromParent(true); }, kPressedSound, true);
+  events().injectTap(kInside);
+  director().step(0.1f);
+  EXPECT_TRUE(gone);
+}
+
 class TextLinkTest : public ButtonTest {
  protected:
   void SetUp() override {
