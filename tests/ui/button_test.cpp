@@ -279,7 +279,8 @@ TEST_F(ButtonTest, AnActionThatRemovesItsButtonLetsItGo) {
   watched->setContentSize({100, 50});
   watched->setPosition(200, 300);
   panel_->addChild(watched);
-  make_one_state_increasing_button(watched, [watched] { watched->removeFromParent(true); }, kPressedSound, true);
+  make_one_state_increasing_button(
+      watched, [watched] { watched->removeFromParent(true); }, kPressedSound, true);
   events().injectTap(kInside);
   director().step(0.1f);
   EXPECT_TRUE(gone);
