@@ -171,7 +171,7 @@ TEST_F(InstallTest, UnreadableFilesAreKeptAsideAndReplaced) {
     EXPECT_TRUE(logged(std::string("STARLOOM : ") + name + " cannot be read")) << name;
     std::filesystem::remove_all(writable_);
     std::filesystem::create_directories(writable_);
-    log_.clear();
+    log_.lines.clear();
   }
 }
 

@@ -8,7 +8,6 @@
 
 #include "app/locales.h"
 #include "platform/base/autorelease_pool.h"
-#include "platform/base/log.h"
 #include "platform/resources/file_utils.h"
 
 void run_sql(const std::string& path, const std::string& sql) {
@@ -84,13 +83,11 @@ void StoreTest::SetUp() {
   auto& files = platform::FileUtils::instance();
   files.setSearchPaths({assets_});
   files.setWritablePath(writable_);
-  platform::setLogSink([this](const std::string& line) { log_.push_back(line); });
   ge_cur_locale = GE_LOCALE_EN;
 }
 
 void StoreTest::TearDown() {
   close_store();
-  platform::setLogSink(nullptr);
   auto& files = platform::FileUtils::instance();
   files.setSearchPaths({});
   files.setWritablePath("");
@@ -112,7 +109,7 @@ DB* StoreTest::open_store() {
 void StoreTest::close_store() { store_.reset(); }
 
 bool StoreTest::logged(const std::string& fragment) const {
-  for (const auto& line : log_) {
+  for (const auto& line : log_.lines) {
     if (line.find(fragment) != std::string::npos) return true;
   }
   return false;

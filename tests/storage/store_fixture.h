@@ -8,6 +8,7 @@
 
 #include "platform/base/ref_ptr.h"
 #include "storage/db.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 // One row of a fixture word base.
@@ -49,6 +50,6 @@ class StoreTest : public ::testing::Test {
   TempDir dir_;
   std::string assets_;
   std::string writable_;
-  std::vector<std::string> log_;
+  LogCapture log_;
   platform::RefPtr<DB> store_;
 };
