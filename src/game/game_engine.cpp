@@ -9,6 +9,7 @@
 #include "game/engine_services.h"
 #include "platform/base/create.h"
 #include "storage/db.h"
+#include "storage/sql_exceptions.h"
 
 GameEngine* GameEngine::create() { return platform::createAndInit<GameEngine>(); }
 
@@ -38,10 +39,17 @@ void GameEngine::load() {
   first_hint_streak = 0;
   clean_words_streak = 0;
   final_time_signalled = false;
-  if (game_started) {
-    restore_current_word();
-  } else {
+  // The helps were bought for the word held before, maybe in the other language.
+  letter_openned_in_word = false;
+  unused_closed_in_word = false;
+  if (!game_started) {
     cur_word = WordDescriptor();
+    return;
+  }
+  try {
+    restore_current_word();
+  } catch (const SqlDatabaseException& error) {
+    lose_words_base(error);
   }
 }
 

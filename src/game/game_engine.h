@@ -16,9 +16,12 @@
 //
 // A word base without a word the pad can show leaves the engine without a
 // current word: has_word() false, get_cur_word() empty, a log line; the
-// clock then stands still and the paid helps refuse. Words that are empty
-// or longer than the pad's 14 letters are marked passed and skipped with
-// a log line when drawn.
+// clock then stands still and the paid helps refuse. A word base that
+// SQLite cannot read (damaged outside its settings table) is logged once
+// per attempt and gives the same state; load leaves the stored game as it
+// is, so a repaired base resumes it. Words that are empty or longer than
+// the pad's 14 letters are marked passed and skipped with a log line when
+// drawn.
 //
 // Crystals (shared by both languages) buy help: a letter 15 (offered from
 // 15), skipping the word 5 (from 5), removing the unused letters 30 (from 30).
@@ -32,6 +35,7 @@
 //
 //   GameEngine* engine = GameEngine::create();   // autoreleased
 //   engine->load();
+#include <exception>
 #include <functional>
 #include <string>
 #include <utility>
@@ -99,7 +103,8 @@ class GameEngine : public Engine {
   // A new game of the current language; crystals, the simple-words mode
   // and the finished-games count carry over.
   void startGame() override;
-  // The stored game of the current language; the streaks start at 0.
+  // The stored game of the current language; the streaks and the helps
+  // bought for the word start at 0.
   void load() override;
   // Runs the clock outside the pause between words, pays presents, ends the
   // game in the frame that reaches 6000 s, plays the final-phase sound
@@ -209,6 +214,8 @@ class GameEngine : public Engine {
   // Puts the last word of the batch that the pad can show into cur_word,
   // drawing batches as needed; false when the base has none.
   bool take_showable_word();
+  // Logs a failure of the words base and leaves the engine without a word.
+  void lose_words_base(const std::exception& error);
   void set_crystalls(long long amount);
   unsigned closed_further_associations() const;
   bool further_associations_shown() const;

@@ -7,6 +7,7 @@
 #include "game/engine_services.h"
 #include "game/game_engine.h"
 #include "storage/db.h"
+#include "storage/sql_exceptions.h"
 #include "text/game_string_manager.h"
 
 namespace {
@@ -48,7 +49,11 @@ void GameEngine::set_new_current_word() {
   if (!next_words.empty()) next_words.pop_back();
   DB* db = store();
   db->eraseCurWordState();
-  if (take_showable_word()) db->updateCurWord(cur_word.getID());
+  try {
+    if (take_showable_word()) db->updateCurWord(cur_word.getID());
+  } catch (const SqlDatabaseException& error) {
+    lose_words_base(error);
+  }
   generateHintsStatus(cur_word.getTips());
   pause_between_words = false;
   db->updatePauseModeState(false);
@@ -94,6 +99,12 @@ bool GameEngine::take_showable_word() {
   return false;
 }
 
+void GameEngine::lose_words_base(const std::exception& error) {
+  game_log(std::string("GameEngine: the words base cannot be read, no word to play (") + error.what() + ")");
+  next_words.clear();
+  cur_word = WordDescriptor();
+}
+
 void GameEngine::fillCurWordArray() {
   if (words_pool.empty()) store()->getWordsIds(words_pool);
   random_.seed_from_clock();
@@ -121,7 +132,12 @@ void GameEngine::set_cur_word_guessed(bool letters_taken_back) {
   DB* db = store();
   pause_between_words = true;
   ++score;
-  db->markWordPassed(cur_word.getID());
+  try {
+    db->markWordPassed(cur_word.getID());
+  } catch (const SqlDatabaseException& error) {
+    // The guess still counts; the word may only come again.
+    game_log("GameEngine: word " + std::to_string(cur_word.getID()) + " not marked passed (" + error.what() + ")");
+  }
   db->updatePassedWordsState(score);
   db->updatePauseModeState(true);
   db->updateTimeState(static_cast<int>(elapsed_time));

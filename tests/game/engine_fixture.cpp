@@ -30,10 +30,14 @@ void make_word_base(const std::string& path, int version, const std::vector<Test
     for (const std::string& a : w.associations)
       sql += "INSERT INTO definition VALUES (" + std::to_string(w.id) + ", " + quoted(a) + ");";
   }
+  run_sql(path, "BEGIN;" + sql + "COMMIT;");
+}
+
+void run_sql(const std::string& path, const std::string& sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
   char* error = nullptr;
-  int rc = sqlite3_exec(db, ("BEGIN;" + sql + "COMMIT;").c_str(), nullptr, nullptr, &error);
+  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
   std::string message = error ? error : "";
   sqlite3_free(error);
   sqlite3_close(db);
@@ -79,6 +83,8 @@ void EngineTest::ship_english(const std::vector<TestWord>& words) {
   std::filesystem::remove(assets_ + "enwords.db");
   make_word_base(assets_ + "enwords.db", DB::kEnWordsVersion, words);
 }
+
+std::string EngineTest::installed_english() const { return dir_.folder("writable") + "enwords.db"; }
 
 void EngineTest::make_managers() {
   db_ = DB::create();

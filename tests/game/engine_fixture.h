@@ -32,6 +32,8 @@ class EngineTest : public ::testing::Test {
 
   // Replaces the shipped English base; call before the first engine().
   void ship_english(const std::vector<TestWord>& words);
+  // The English base as installed in the writable folder.
+  std::string installed_english() const;
   // The engine, made and loaded on first use.
   GameEngine& engine();
   // A new run of the program: every manager made again from the store.
@@ -73,6 +75,8 @@ class EngineTest : public ::testing::Test {
 
 // A word base with the game's schema and index, as the content build makes it.
 void make_word_base(const std::string& path, int version, const std::vector<TestWord>& words);
+// Runs `sql` on the SQLite file at `path`.
+void run_sql(const std::string& path, const std::string& sql);
 // `count` words: ids 1.., difficulty 1 for every `simple_every`-th word
 // (0: none), each with four associations.
 std::vector<TestWord> numbered_words(int count, int simple_every);

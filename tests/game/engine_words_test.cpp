@@ -183,6 +183,19 @@ TEST_F(WordsTest, EachLanguageKeepsItsOwnGame) {
   EXPECT_EQ(std::u32string(game.get_cur_word()), russian_text);
 }
 
+TEST_F(WordsTest, HelpsBoughtForAWordStayWithIt) {
+  GameEngine& game = engine();
+  game.startGame();
+  game.change_locale(GE_LOCALE_RU);
+  game.startGame();
+  game.add_crystalls(45);
+  game.open_letter(0);
+  game.close_unused_letters();
+  game.change_locale(GE_LOCALE_EN);
+  game.set_cur_word_guessed(false);
+  EXPECT_TRUE(services_.checks.back().no_hints);  // the English word had no help
+}
+
 TEST_F(WordsTest, EmptyBaseLeavesTheEngineWithoutAWord) {
   ship_english({});
   GameEngine& game = engine();
