@@ -2,6 +2,7 @@
 // switches of the settings screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,25 @@ TEST_F(SoundManagerTest, EffectNumbersPlayTheirFilesOnce) {
     EXPECT_EQ(played[0].pan, 0.0f);
     EXPECT_EQ(played[0].gain, 1.0f);
   }
+}
+
+TEST_F(SoundManagerTest, EveryEntryButTheTwoSilentOnesPlaysABuiltFile) {
+  GameSoundManager& manager = sound(true, true);
+  std::vector<std::string> files;
+  for (unsigned id = 1; id < GameSoundManager::kEffectsCount; ++id) {
+    audio_.clear();
+    manager.playSoundEffect(id);
+    auto played = audio_.callsOf("playEffect");
+    EXPECT_EQ(played.size(), id == 23 ? 0u : 1u) << id;
+    if (!played.empty()) files.push_back(played[0].file);
+  }
+  for (unsigned track = 0; track < GameSoundManager::kMusicCount; ++track) {
+    manager.playBackgroundMusic(track);
+    files.push_back(audio_.currentMusic());
+  }
+  EXPECT_EQ(files.size(), 35u);
+  for (const std::string& file : files)
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::string(STARLOOM_ASSETS_DIR) + "/" + file)) << file;
 }
 
 TEST_F(SoundManagerTest, NothingIsPreloaded) {
