@@ -144,6 +144,11 @@ TEST_F(WordsTest, SimpleModeEndsEarlyForAGoodRichPlayer) {
   GameEngine& game = engine();
   game.startGame();
   game.add_crystalls(100);
+  for (int word = 0; word < 7; ++word) guess_and_next(game);
+  // Two further associations opened: the run of good words starts again.
+  game.openHint(1);
+  game.openHint(2);
+  guess_and_next(game);
   for (int word = 0; word < 8; ++word) {
     EXPECT_TRUE(store().getOnlySimpleWordsState()) << word;
     guess_and_next(game);
