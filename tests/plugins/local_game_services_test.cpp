@@ -8,6 +8,7 @@
 #include "platform/resources/file_utils.h"
 #include "plugin_fixture.h"
 #include "plugins/local/list_overlay.h"
+#include "plugins/local/unlock_banner.h"
 
 namespace {
 
@@ -116,9 +117,36 @@ TEST_F(LocalGameServicesTest, AchievementsUnlockByNameAndLoadAsServiceIds) {
   EXPECT_TRUE(listener_.on_main_thread_only);
 }
 
+// The game shows no notice of its own while signed in: the service does.
+TEST_F(LocalGameServicesTest, ANewUnlockShowsTheServiceNoticeWithoutStoppingPlay) {
+  services_->unlockAchievement("ace");  // signed out: nothing
+  EXPECT_EQ(services_->banner(), nullptr);
+  sign_in(*services_);
+  services_->unlockAchievement("ace");
+  ASSERT_NE(services_->banner(), nullptr);
+  EXPECT_EQ(top_child(), services_->banner());
+  EXPECT_EQ(services_->banner()->text(), "Achievement unlocked: ace");
+  tap_centre();
+  EXPECT_EQ(touches_below(), 1);
+
+  run_for(2);
+  services_->unlockAchievement("ace");  // known already: no second notice
+  services_->unlockAchievement("pilot");
+  EXPECT_EQ(services_->banner()->text(), "2 achievements unlocked");
+  run_for(2);
+  ASSERT_NE(services_->banner(), nullptr);  // the last unlock keeps it up
+  run_for(1.1f);
+  EXPECT_EQ(services_->banner(), nullptr);
+  EXPECT_EQ(scene_->getChildrenCount(), 0u);
+
+  services_->unlockAchievement("humanoid");
+  EXPECT_EQ(services_->banner()->text(), "Achievement unlocked: humanoid");
+}
+
 TEST_F(LocalGameServicesTest, ListsCoverTheSceneUntilATapOrTheBackKey) {
   sign_in(*services_);
   services_->unlockAchievement("pilot");
+  run_for(plugins::UnlockBanner::kSeconds + 0.1f);  // its notice leaves first
   services_->showAchievements();
   ASSERT_NE(services_->overlay(), nullptr);
   EXPECT_EQ(top_child(), services_->overlay());

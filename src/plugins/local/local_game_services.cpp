@@ -5,8 +5,11 @@
 
 #include "app/registry.h"
 #include "platform/resources/file_utils.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/scene.h"
 #include "plugins/local/list_overlay.h"
 #include "plugins/local/local_services_store.h"
+#include "plugins/local/unlock_banner.h"
 #include "storage/sql_exceptions.h"
 
 namespace plugins {
@@ -21,6 +24,7 @@ LocalGameServices::LocalGameServices() = default;
 
 LocalGameServices::~LocalGameServices() {
   if (overlay_) overlay_->removeFromParent();
+  if (banner_) banner_->removeFromParent();
 }
 
 void LocalGameServices::init() { store(); }
@@ -83,6 +87,7 @@ void LocalGameServices::unlockAchievement(const std::string& name) {
     game_log(std::string("game services: achievement not kept: ") + error.what());
     return;
   }
+  if (newly) announce_unlock(name);
   calls_.post([this, name, newly] {
     if (listener_) listener_->onAchievementUnlocked(name, newly);
   });
@@ -149,6 +154,23 @@ void LocalGameServices::showAchievements() {
     lines.push_back(achievement.name + (unlocked.count(achievement.id) ? "   unlocked" : "   locked"));
   }
   open_list("Achievements", lines);
+}
+
+UnlockBanner* LocalGameServices::banner() const {
+  bool shown = banner_ && banner_->getParent() == platform::Director::getInstance()->getRunningScene();
+  return shown ? banner_.get() : nullptr;
+}
+
+void LocalGameServices::announce_unlock(const std::string& name) {
+  if (!banner()) {
+    if (banner_) banner_->removeFromParent();  // left behind on an earlier scene
+    banner_ = UnlockBanner::create();
+    if (!banner_ || !banner_->coverRunningScene()) {
+      banner_.reset();
+      return;
+    }
+  }
+  banner_->announce(name);
 }
 
 void LocalGameServices::open_list(const std::string& title, const std::vector<std::string>& lines) {

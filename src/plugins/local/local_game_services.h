@@ -7,8 +7,9 @@
 // kStatusDisconnected in the next frame. While signed in: scores keep the
 // best per leaderboard and account; achievements unlock by internal name
 // (stored by the service id the configuration gives it; unknown names are
-// ignored); loadAchievements answers the JSON array of every configured
-// achievement; showLeaderboard / showAchievements open a list over the
+// ignored) and, when newly unlocked, show the service's own notice over
+// the running scene (unlock_banner.h); loadAchievements answers the JSON
+// array of every configured achievement; showLeaderboard / showAchievements open a list over the
 // running scene, closed by a tap or the back key. Signed out, everything
 // but signIn is ignored (loadAchievements answers a failure). A store that
 // cannot be opened or written is logged and the call answers as failed.
@@ -25,6 +26,7 @@ namespace plugins {
 
 class ListOverlay;
 class LocalServicesStore;
+class UnlockBanner;
 
 class LocalGameServices : public GameServicesPlugin {
  public:
@@ -41,6 +43,8 @@ class LocalGameServices : public GameServicesPlugin {
   bool consent() const { return consent_; }
   // The open list, or nullptr.
   ListOverlay* overlay() const { return overlay_.get(); }
+  // The unlock notice on the running scene, or nullptr.
+  UnlockBanner* banner() const;
 
   void setConsent(bool personal_ads_allowed) override { consent_ = personal_ads_allowed; }
   void setListener(GameServicesListener* listener) override { listener_ = listener; }
@@ -58,6 +62,7 @@ class LocalGameServices : public GameServicesPlugin {
   void report_status(int status);
   std::string achievements_json();
   void open_list(const std::string& title, const std::vector<std::string>& lines);
+  void announce_unlock(const std::string& name);
   LocalServicesStore* store();
 
   PluginConfig config_;
@@ -68,6 +73,7 @@ class LocalGameServices : public GameServicesPlugin {
   float sign_in_seconds_ = 0.5f;
   std::unique_ptr<LocalServicesStore> store_;
   platform::RefPtr<ListOverlay> overlay_;
+  platform::RefPtr<UnlockBanner> banner_;
   DelayedCalls calls_;
 };
 
