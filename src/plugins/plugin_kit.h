@@ -52,7 +52,8 @@ class AdsPlugin {
   virtual void setConsent(bool personal_ads_allowed) = 0;
   virtual void setListener(AdsListener* listener) = 0;
   virtual void init() = 0;
-  // Loads a placement in advance; onAdReceived or onAdFailedToReceive follows.
+  // Loads a placement in advance; onAdReceived or onAdFailedToReceive
+  // follows the load. A placement loading or loaded already is left as it is.
   virtual void cache(const std::string& placement) = 0;
   // Loaded and ready to show.
   virtual bool isAvailable(const std::string& placement) = 0;
