@@ -8,6 +8,7 @@
 #include "platform/scene/scene.h"
 #include "plugins/local/list_overlay.h"
 #include "plugins/local/local_plugin_kit.h"
+#include "plugins/local/unlock_banner.h"
 #include "services/achievements.h"
 #include "services_fixture.h"
 
@@ -40,7 +41,13 @@ TEST_F(LocalServicesFlowTest, SignedInAtStartTheListsMergeBothWays) {
   ASSERT_TRUE(manager_->is_signed_in());
   run_for(0.2f);  // the list loaded and merged; the local unlocks sent
 
+  // Signed in, the notice of an unlock is the service's, never the game's.
+  int game_notices = 0;
+  manager_->set_onunlock_achievement_listener([&](size_t) { ++game_notices; });
   manager_->unlock_achievement(ach_volunteer);
+  EXPECT_EQ(game_notices, 0);
+  ASSERT_NE(services().banner(), nullptr);
+  EXPECT_EQ(services().banner()->text(), "3 achievements unlocked");  // with the two sent at sign-in
   manager_->submit_score(12);
   manager_->show_achievements();
   ASSERT_NE(services().overlay(), nullptr);
