@@ -9,8 +9,8 @@
 // (stored by the service id the configuration gives it; unknown names are
 // ignored) and, when newly unlocked, show the service's own notice over
 // the running scene (unlock_banner.h); loadAchievements answers the JSON
-// array of every configured achievement; showLeaderboard / showAchievements open a list over the
-// running scene, closed by a tap or the back key. Signed out, everything
+// array of every configured achievement; showLeaderboard / showAchievements
+// open a list over the running scene, closed by a tap or the back key. Signed out, everything
 // but signIn is ignored (loadAchievements answers a failure). A store that
 // cannot be opened or written is logged and the call answers as failed.
 #include <memory>
