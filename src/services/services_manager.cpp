@@ -86,6 +86,7 @@ void ServicesManager::show_leader_board() {
   }
   sign_in();
   pending_leaderboard_ = true;
+  pending_achievements_ = false;  // the latest request is the one shown
 }
 
 void ServicesManager::submit_score(int score) {
@@ -99,6 +100,7 @@ void ServicesManager::show_achievements() {
   }
   sign_in();
   pending_achievements_ = true;
+  pending_leaderboard_ = false;
 }
 
 void ServicesManager::unlock_achievement(size_t achievement) {

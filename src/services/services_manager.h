@@ -8,7 +8,7 @@
 // while signed in do unlocks, scores and the list screens reach the
 // service. Asking for the leaderboard or the achievement list while signed
 // out starts a sign-in and shows the screen once the connection callback
-// reports kStatusConnected.
+// reports kStatusConnected; of the two, only the one asked for last.
 //
 // Uses the store of get_db_manager() and the configuration text of
 // get_string_manager(); both must exist before base_init (create() fails

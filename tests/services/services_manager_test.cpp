@@ -146,8 +146,7 @@ TEST_F(ServicesManagerTest, ScreensAskedForWhileSignedOutShowOnceConnected) {
   make_manager();
   kit_.clear();
   manager_->show_leader_board();
-  manager_->show_achievements();
-  EXPECT_EQ(kit_.calls, (Calls{"services.sign_in", "services.sign_in"}));
+  EXPECT_EQ(kit_.calls, Calls{"services.sign_in"});
 
   kit_.clear();
   manager_->onConnectionStatusChanged(plugins::kStatusFailed);
@@ -157,15 +156,15 @@ TEST_F(ServicesManagerTest, ScreensAskedForWhileSignedOutShowOnceConnected) {
   EXPECT_FALSE(store_->getNeedSignInState(true));
   EXPECT_FALSE(store_->getGameServicesLoginState());
 
-  manager_->onConnectionStatusChanged(plugins::kStatusConnected);
-  EXPECT_TRUE(manager_->is_signed_in());
-  EXPECT_EQ(kit_.calls, (Calls{"services.load false", "services.show_leaderboard leaderboard_en"}));
-  EXPECT_TRUE(store_->getNeedSignInState(false));
-  EXPECT_TRUE(store_->getGameServicesLoginState());
-
+  // That sign-in was cancelled; the player asks for the achievements
+  // instead and gets them, not the leaderboard asked for before.
+  manager_->show_achievements();
   kit_.clear();
   manager_->onConnectionStatusChanged(plugins::kStatusConnected);
+  EXPECT_TRUE(manager_->is_signed_in());
   EXPECT_EQ(kit_.calls, (Calls{"services.load false", "services.show_achievements"}));
+  EXPECT_TRUE(store_->getNeedSignInState(false));
+  EXPECT_TRUE(store_->getGameServicesLoginState());
   kit_.clear();
   manager_->onConnectionStatusChanged(plugins::kStatusConnected);
   EXPECT_EQ(kit_.calls, (Calls{"services.load false"}));
@@ -174,6 +173,12 @@ TEST_F(ServicesManagerTest, ScreensAskedForWhileSignedOutShowOnceConnected) {
   manager_->onConnectionStatusChanged(plugins::kStatusDisconnected);
   EXPECT_TRUE(store_->getNeedSignInState(false));
   EXPECT_FALSE(store_->getGameServicesLoginState());
+
+  manager_->show_achievements();
+  manager_->show_leader_board();
+  kit_.clear();
+  manager_->onConnectionStatusChanged(plugins::kStatusConnected);
+  EXPECT_EQ(kit_.calls, (Calls{"services.load false", "services.show_leaderboard leaderboard_en"}));
 }
 
 TEST_F(ServicesManagerTest, ServiceCallsNeedASignIn) {
