@@ -33,17 +33,6 @@ void make_word_base(const std::string& path, int version, const std::vector<Test
   run_sql(path, "BEGIN;" + sql + "COMMIT;");
 }
 
-void run_sql(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  std::string message = error ? error : "";
-  sqlite3_free(error);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << message;
-}
-
 std::vector<TestWord> numbered_words(int count, int simple_every) {
   std::vector<TestWord> words;
   for (int id = 1; id <= count; ++id) {

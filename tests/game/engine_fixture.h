@@ -16,6 +16,7 @@
 #include "platform/base/ref_ptr.h"
 #include "plugins/recording_plugin_kit.h"
 #include "storage/db.h"
+#include "support/run_sql.h"
 #include "support/temp_dir.h"
 
 struct TestWord {
@@ -75,8 +76,6 @@ class EngineTest : public ::testing::Test {
 
 // A word base with the game's schema and index, as the content build makes it.
 void make_word_base(const std::string& path, int version, const std::vector<TestWord>& words);
-// Runs `sql` on the SQLite file at `path`.
-void run_sql(const std::string& path, const std::string& sql);
 // `count` words: ids 1.., difficulty 1 for every `simple_every`-th word
 // (0: none), each with four associations.
 std::vector<TestWord> numbered_words(int count, int simple_every);

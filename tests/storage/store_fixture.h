@@ -9,6 +9,7 @@
 #include "platform/base/ref_ptr.h"
 #include "storage/db.h"
 #include "support/log_capture.h"
+#include "support/run_sql.h"
 #include "support/temp_dir.h"
 
 // One row of a fixture word base.
@@ -20,8 +21,7 @@ struct FixtureWord {
   std::vector<std::string> definitions;
 };
 
-// Plain SQL on a file, outside the code under test.
-void run_sql(const std::string& path, const std::string& sql);
+// Reads one column of a query, outside the code under test.
 std::vector<std::string> query_column(const std::string& path, const std::string& sql);
 // A word base with the game's schema and the given version.
 void make_word_base(const std::string& path, int version, const std::vector<FixtureWord>& words);
