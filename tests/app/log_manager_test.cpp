@@ -6,41 +6,27 @@
 
 #include "app/game_log_manager.h"
 #include "app/locales.h"
-#include "app/registry.h"
 #include "platform/base/autorelease_pool.h"
-#include "platform/base/log.h"
 #include "platform/base/ref_ptr.h"
-#include "platform/resources/file_utils.h"
 #include "plugins/recording_plugin_kit.h"
-#include "storage/db.h"
-#include "support/temp_dir.h"
+#include "shipped_store_test.h"
+#include "support/log_capture.h"
 
 namespace {
 
 using Calls = std::vector<std::string>;
 
-class LogManagerTest : public ::testing::Test {
+class LogManagerTest : public ShippedStoreTest {
  protected:
   void SetUp() override {
-    auto& files = platform::FileUtils::instance();
-    files.setSearchPaths({std::string(STARLOOM_ASSETS_DIR) + "/db/"});
-    files.setWritablePath(dir_.path());
-    db_ = DB::create();
-    ASSERT_TRUE(db_);
-    g_dbManager = db_.get();
+    ShippedStoreTest::SetUp();
     plugins::PluginKit::setCurrent(&kit_);
-    platform::setLogSink([this](const std::string& line) { log_.push_back(line); });
   }
   void TearDown() override {
     log_manager_.reset();
-    g_dbManager = nullptr;
-    db_.reset();
     plugins::PluginKit::setCurrent(nullptr);
-    platform::setLogSink(nullptr);
     ge_cur_locale = GE_LOCALE_RU;
-    auto& files = platform::FileUtils::instance();
-    files.setSearchPaths({});
-    files.setWritablePath("");
+    ShippedStoreTest::TearDown();
   }
   GameLogManager& manager() {
     log_manager_ = GameLogManager::create();
@@ -48,11 +34,9 @@ class LogManagerTest : public ::testing::Test {
     return *log_manager_;
   }
 
-  TempDir dir_;
   plugins::RecordingPluginKit kit_;
-  platform::RefPtr<DB> db_;
   platform::RefPtr<GameLogManager> log_manager_;
-  std::vector<std::string> log_;
+  LogCapture log_;
 };
 
 TEST_F(LogManagerTest, StoredConsentReachesThePluginBeforeItStarts) {
@@ -83,9 +67,9 @@ TEST_F(LogManagerTest, EveryEventCarriesOneLangOfTheCurrentLocale) {
 
 TEST_F(LogManagerTest, EventNamesAreEchoedToTheDebugLog) {
   GameLogManager& log = manager();
-  log_.clear();
+  log_.lines.clear();
   log.LogEvent("use_reward");
-  EXPECT_EQ(log_, (std::vector<std::string>{"STARLOOM : LogEvent use_reward"}));
+  EXPECT_EQ(log_.lines, (std::vector<std::string>{"STARLOOM : LogEvent use_reward"}));
 }
 
 }  // namespace

@@ -7,37 +7,25 @@
 #include <vector>
 
 #include "app/game_sound_manager.h"
-#include "app/registry.h"
 #include "platform/audio/recording_audio_engine.h"
 #include "platform/base/autorelease_pool.h"
 #include "platform/base/ref_ptr.h"
-#include "platform/resources/file_utils.h"
-#include "storage/db.h"
-#include "support/temp_dir.h"
+#include "shipped_store_test.h"
 
 namespace {
 
 using Calls = std::vector<std::string>;
 
-class SoundManagerTest : public ::testing::Test {
+class SoundManagerTest : public ShippedStoreTest {
  protected:
   void SetUp() override {
-    auto& files = platform::FileUtils::instance();
-    files.setSearchPaths({std::string(STARLOOM_ASSETS_DIR) + "/db/"});
-    files.setWritablePath(dir_.path());
-    db_ = DB::create();
-    ASSERT_TRUE(db_);
-    g_dbManager = db_.get();
+    ShippedStoreTest::SetUp();
     platform::AudioEngine::setCurrent(&audio_);
   }
   void TearDown() override {
     sound_.reset();
-    g_dbManager = nullptr;
-    db_.reset();
     platform::AudioEngine::setCurrent(nullptr);
-    auto& files = platform::FileUtils::instance();
-    files.setSearchPaths({});
-    files.setWritablePath("");
+    ShippedStoreTest::TearDown();
   }
 
   // Made with the switches as stored; the recording starts empty.
@@ -61,9 +49,7 @@ class SoundManagerTest : public ::testing::Test {
     return out;
   }
 
-  TempDir dir_;
   platform::RecordingAudioEngine audio_;
-  platform::RefPtr<DB> db_;
   platform::RefPtr<GameSoundManager> sound_;
 };
 
