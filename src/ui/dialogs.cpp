@@ -65,7 +65,10 @@ platform::Node* show_modal(GameScene* scene, const dialog_place& place, Make mak
   return overlay;
 }
 
-text_items plain_text(const char32_t* text) { return {text_item{text, platform::Color4B::WHITE, 1.0f}}; }
+// No text at all shows an empty message rather than failing the dialog.
+text_items plain_text(const char32_t* text) {
+  return {text_item{text ? text : U"", platform::Color4B::WHITE, 1.0f}};
+}
 
 }  // namespace
 

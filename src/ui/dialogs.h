@@ -10,8 +10,9 @@
 //
 // On large, squarish screens (is_large_screen) both take a smaller area.
 // The wide-text forms (a zero-terminated text of the localized table) make
-// one white run of normal scale. All return the overlay, or nullptr (logged)
-// without a scene or when the dialog cannot be made.
+// one white run of normal scale; a null text gives an empty message. All
+// return the overlay, or nullptr (logged) without a scene or when the
+// dialog cannot be made.
 #include <functional>
 #include <string>
 

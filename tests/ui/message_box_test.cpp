@@ -271,4 +271,15 @@ TEST_F(ModalDialogTest, ASecondDialogReplacesTheFirstAndBackClosesIt) {
   EXPECT_EQ(show_dialog_ok(nullptr, "info_icon.png", U"Nowhere", 0.7f, 1, {}), nullptr);
 }
 
+TEST_F(ModalDialogTest, NoTextGivesAnEmptyMessage) {
+  const char32_t* none = nullptr;
+  for (Node* overlay : {show_dialog_ok(scene_, "info_icon.png", none, 0.7f, 1, {}),
+                        show_dialog_y_n(scene_, "question_icon.png", none, 0.7f, 1, {}, {})}) {
+    ASSERT_NE(overlay, nullptr);
+    auto labels = children_of<platform::Label>(overlay->getChildren().at(0));
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->getString(), "");
+  }
+}
+
 }  // namespace
