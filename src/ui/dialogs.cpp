@@ -9,17 +9,13 @@
 
 namespace {
 
-const platform::Color4F kShade(platform::Color4B(0, 0, 0, 112));
-
-struct dialog_place {
-  float x, y, w, h;
-};
-constexpr dialog_place kOkPlace{0.5f, 0.6f, 0.86f, 0.7f};
-constexpr dialog_place kYesNoPlace{0.5f, 0.6f, 0.86f, 0.56f};
-constexpr dialog_place kLargeScreenPlace{0.5f, 0.62f, 0.6f, 0.48f};
+const platform::Color4B kShade(0, 0, 0, 112);
+constexpr modal_place kOkPlace{0.5f, 0.6f, 0.86f, 0.7f};
+constexpr modal_place kYesNoPlace{0.5f, 0.6f, 0.86f, 0.56f};
+constexpr modal_place kLargeScreenPlace{0.5f, 0.62f, 0.6f, 0.48f};
 
 // The darkened overlay, already the scene's open dialog.
-platform::DrawNode* add_overlay(GameScene* scene) {
+platform::DrawNode* add_overlay(GameScene* scene, const platform::Color4B& shade) {
   auto* overlay = platform::DrawNode::create();
   if (!overlay) return nullptr;
   const platform::Size& size = scene->getContentSize();
@@ -27,35 +23,40 @@ platform::DrawNode* add_overlay(GameScene* scene) {
   overlay->setAnchorPoint({0.5f, 0.5f});
   overlay->setPosition(size.width / 2, size.height / 2);
   scene->add_dialog(overlay);
-  overlay->drawSolidRect({0, 0}, {size.width, size.height}, kShade);
+  overlay->drawSolidRect({0, 0}, {size.width, size.height}, platform::Color4F(shade));
   return overlay;
 }
 
-node_area dialog_area(const platform::Node* overlay, const dialog_place& normal) {
-  const dialog_place& place = is_large_screen() ? kLargeScreenPlace : normal;
+node_area dialog_area(const platform::Node* overlay, const modal_place& normal, const modal_place& large) {
+  const modal_place& place = is_large_screen() ? large : normal;
   return node_area(overlay, place.x, place.y, place.w, place.h, 0.5f, 0.5f);
 }
 
-// Claims every touch that reaches it: the dialog's buttons, in front of
-// it, are asked first.
+// No text at all shows an empty message rather than failing the dialog.
+text_items plain_text(const char32_t* text) { return {text_item{text ? text : U"", platform::Color4B::WHITE, 1.0f}}; }
+
+}  // namespace
+
 void swallow_touches_below(platform::Node* dialog) {
+  if (!dialog) return;
   auto* listener = platform::TouchListener::create();
+  if (!listener) return;
   listener->setSwallowTouches(true);
   listener->onTouchBegan = [](platform::Touch*) { return true; };
   platform::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, dialog);
 }
 
-// Shows the dialog `make` builds for an area of the overlay.
-template <class Make>
-platform::Node* show_modal(GameScene* scene, const dialog_place& place, Make make) {
+platform::Node* show_modal_dialog(GameScene* scene, const platform::Color4B& shade, const modal_place& normal,
+                                  const modal_place& large,
+                                  const std::function<platform::Node*(const node_area&)>& make) {
   if (!scene) {
     game_log("show_dialog: no scene to show the dialog on");
     return nullptr;
   }
-  platform::DrawNode* overlay = add_overlay(scene);
+  platform::DrawNode* overlay = add_overlay(scene, shade);
   if (!overlay) return nullptr;
-  node_area area = dialog_area(overlay, place);
-  platform::Node* dialog = add_node(overlay, make(area), ss_fit, area, true);
+  node_area area = dialog_area(overlay, normal, large);
+  platform::Node* dialog = add_node(overlay, make ? make(area) : nullptr, ss_fit, area, true);
   if (!dialog) {
     game_log("show_dialog: the dialog could not be made");
     scene->close_all_dialogs();
@@ -65,16 +66,9 @@ platform::Node* show_modal(GameScene* scene, const dialog_place& place, Make mak
   return overlay;
 }
 
-// No text at all shows an empty message rather than failing the dialog.
-text_items plain_text(const char32_t* text) {
-  return {text_item{text ? text : U"", platform::Color4B::WHITE, 1.0f}};
-}
-
-}  // namespace
-
 platform::Node* show_dialog_ok(GameScene* scene, const std::string& icon, const text_items& items, float aspect,
                                unsigned lines, std::function<void()> on_ok) {
-  return show_modal(scene, kOkPlace, [&](const node_area& area) {
+  return show_modal_dialog(scene, kShade, kOkPlace, kLargeScreenPlace, [&](const node_area& area) {
     return Dialog_OK::create_dialog(area, icon, items, aspect, lines, std::move(on_ok));
   });
 }
@@ -86,7 +80,7 @@ platform::Node* show_dialog_ok(GameScene* scene, const std::string& icon, const 
 
 platform::Node* show_dialog_y_n(GameScene* scene, const std::string& icon, const text_items& items, float aspect,
                                 unsigned lines, std::function<void()> on_yes, std::function<void()> on_no) {
-  return show_modal(scene, kYesNoPlace, [&](const node_area& area) {
+  return show_modal_dialog(scene, kShade, kYesNoPlace, kLargeScreenPlace, [&](const node_area& area) {
     return Dialog_Y_N::create_dialog(area, icon, items, aspect, lines, std::move(on_yes), std::move(on_no));
   });
 }

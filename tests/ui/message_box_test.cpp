@@ -11,6 +11,7 @@
 #include "ui/buttons.h"
 #include "ui/dialogs.h"
 #include "ui/game_message_box.h"
+#include "ui/large_screen.h"
 #include "ui/rich_label.h"
 #include "ui/sprite_with_hue.h"
 
@@ -269,6 +270,42 @@ TEST_F(ModalDialogTest, ASecondDialogReplacesTheFirstAndBackClosesIt) {
   EXPECT_EQ(below_taps_, 1);
 
   EXPECT_EQ(show_dialog_ok(nullptr, "info_icon.png", U"Nowhere", 0.7f, 1, {}), nullptr);
+}
+
+TEST_F(ModalDialogTest, DialogsOfTheirOwnFollowTheSameProcedure) {
+  // Which place applies was decided once for this process.
+  const modal_place normal{0.5f, 0.55f, 0.9f, 0.7f}, large{0.5f, 0.55f, 0.64f, 0.48f};
+  const modal_place& used = is_large_screen() ? large : normal;
+  Node* made = nullptr;
+  Node* overlay = show_modal_dialog(scene_, Color4B(0, 0, 0, 241), normal, large, [&](const node_area& area) {
+    made = Node::create();
+    fit_area_with_aspect(made, area, 0.9f);
+    return made;
+  });
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(scene_->get_dialog(), overlay);
+  EXPECT_EQ(made->getParent(), overlay);
+  const platform::Size& screen = scene_->getContentSize();
+  EXPECT_EQ(made->getPosition(), Vec2(used.x * screen.width, used.y * screen.height));
+  EXPECT_FLOAT_EQ(std::max(made->getContentSize().width / (used.w * screen.width),
+                           made->getContentSize().height / (used.h * screen.height)),
+                  1);
+  events().injectTap({2, 2});
+  EXPECT_EQ(below_taps_, 0);
+
+  // A dialog that cannot be made leaves no overlay behind.
+  EXPECT_EQ(show_modal_dialog(scene_, Color4B(0, 0, 0, 241), normal, large, [](const node_area&) { return nullptr; }),
+            nullptr);
+  EXPECT_FALSE(scene_->has_openned_dialogs());
+  events().injectTap({2, 2});
+  EXPECT_EQ(below_taps_, 1);
+
+  // An overlay of its own, not the scene's dialog, swallows the same way.
+  Node* own = Node::create();
+  scene_->addChild(own);
+  swallow_touches_below(own);
+  events().injectTap({2, 2});
+  EXPECT_EQ(below_taps_, 1);
 }
 
 TEST_F(ModalDialogTest, NoTextGivesAnEmptyMessage) {
