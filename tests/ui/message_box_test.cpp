@@ -172,6 +172,32 @@ TEST_F(MessageBoxTest, DialogOkLaysOutBandIconButtonAndMessage) {
   EXPECT_FLOAT_EQ(icon->getScale(), 2 * scale);
 }
 
+TEST_F(MessageBoxTest, DialogYesNoHasNoOnTheLeftYesOnTheRightOneRowHigherThanOk) {
+  node_area area(parent_, 0.5f, 0.6f, 0.86f, 0.56f);
+  Dialog_Y_N* dialog = Dialog_Y_N::create_dialog(area, "question_icon.png", {{U"Buy it?"}}, 0.7f, 2, {}, {});
+  ASSERT_NE(dialog, nullptr);
+  const float w = 860, h = 602;
+  ASSERT_FLOAT_EQ(dialog->getContentSize().height, h);
+  auto buttons = children_of<platform::DrawNode>(dialog);
+  ASSERT_EQ(buttons.size(), 2u);
+  const struct {
+    float x;
+    const char* text;
+  } expected[] = {{0.3f, "No"}, {0.7f, "Yes"}};
+  std::sort(buttons.begin(), buttons.end(), [](Node* a, Node* b) { return a->getPositionX() < b->getPositionX(); });
+  for (size_t i = 0; i < 2; ++i) {
+    platform::Rect box = buttons[i]->getBoundingBox();
+    EXPECT_NEAR(box.getMidX(), expected[i].x * w, 0.01f);
+    EXPECT_NEAR(box.getMidY(), 0.14f * h, 0.01f);
+    EXPECT_NEAR(box.size.width, 0.35f * w, 0.01f);
+    EXPECT_NEAR(box.size.height, 0.32f * 0.35f * w, 0.01f);
+    EXPECT_EQ(children_of<platform::Label>(buttons[i]).at(0)->getString(), expected[i].text);
+  }
+  auto messages = children_of<platform::Label>(dialog);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NEAR(messages[0]->getPositionY(), 0.265f * h + 0.35f * 0.45f * h, 0.01f);
+}
+
 TEST_F(MessageBoxTest, DialogWithoutItsIconStillWorks) {
   Dialog_OK* dialog =
       Dialog_OK::create_dialog(node_area(parent_, 0.5f, 0.5f, 0.8f, 0.5f), "no_such_icon.png", {}, 0.7f, 1, {});
