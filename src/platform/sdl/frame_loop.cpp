@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/runtime/director.h"
 
@@ -21,6 +22,19 @@ double interval(const Director& director) { return std::max(0.001f, director.get
 FrameTurn nextFrameTurn(const Director& director, bool inBackground, double sinceLastStep) {
   if (inBackground || !director.isAnimating() || director.isEnded()) return FrameTurn::Pause;
   return sinceLastStep < interval(director) ? FrameTurn::Wait : FrameTurn::Step;
+}
+
+unsigned frameWaitMilliseconds(const Director& director, FrameTurn turn, double sinceLastStep) {
+  switch (turn) {
+    case FrameTurn::Pause:
+      return kPausedWaitMilliseconds;
+    case FrameTurn::Wait:
+      // The tolerance keeps a float interval such as 0.1f at 100 ms, not 101.
+      return unsigned(std::ceil((interval(director) - sinceLastStep) * 1000 - 1e-3));
+    case FrameTurn::Step:
+      break;
+  }
+  return 0;
 }
 
 FrameLoop::FrameLoop(Window& window, GlRenderer& renderer)
@@ -49,25 +63,29 @@ void FrameLoop::pumpEvents(unsigned waitMilliseconds) {
 void FrameLoop::run() {
   Director* director = Director::getInstance();
   const double ticks = double(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
-  auto since = [&] { return double(SDL_GetPerformanceCounter() - last) / ticks; };
+  auto now = [ticks] { return double(SDL_GetPerformanceCounter()) / ticks; };
+  double lastStep = now();
+  // How late the last step came: the next one is due that much earlier, so
+  // waking on whole milliseconds keeps the average rate at the interval.
+  double late = 0;
   while (!director->isEnded()) {
-    double sinceStep = since();
-    FrameTurn turn = nextFrameTurn(*director, input_.isInBackground(), sinceStep);
-    // Events are awaited until the next step is due.
-    unsigned wait = turn == FrameTurn::Pause  ? kPausedWaitMilliseconds
-                    : turn == FrameTurn::Wait ? unsigned((interval(*director) - sinceStep) * 1000)
-                                              : 0;
-    pumpEvents(wait);
-    switch (nextFrameTurn(*director, input_.isInBackground(), since())) {
+    double since = now() - lastStep + late;
+    FrameTurn turn = nextFrameTurn(*director, input_.isInBackground(), since);
+    pumpEvents(frameWaitMilliseconds(*director, turn, since));
+    double woke = now();
+    since = woke - lastStep + late;
+    switch (nextFrameTurn(*director, input_.isInBackground(), since)) {
       case FrameTurn::Pause:
-        last = SDL_GetPerformanceCounter();  // time away is not game time
+        lastStep = woke;  // time away is not game time
+        late = 0;
         break;
       case FrameTurn::Wait:
         break;
       case FrameTurn::Step: {
-        double dt = std::min(since(), kLongestStep);
-        last = SDL_GetPerformanceCounter();
+        double dt = std::min(woke - lastStep, kLongestStep);
+        double step = interval(*director);
+        late = std::clamp(since - step, 0.0, step);
+        lastStep = woke;
         director->step(float(dt));
         window_.present();
         break;

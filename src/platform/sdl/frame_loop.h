@@ -23,6 +23,9 @@ enum class FrameTurn {
   Step,   // step the director and show the frame
 };
 FrameTurn nextFrameTurn(const Director& director, bool inBackground, double sinceLastStep);
+// How long the loop sleeps in the events before that turn: until the step
+// is due, rounded up so the loop never spins through the last millisecond.
+unsigned frameWaitMilliseconds(const Director& director, FrameTurn turn, double sinceLastStep);
 
 class FrameLoop {
  public:

@@ -34,5 +34,30 @@ TEST_F(FrameTurnTest, PausesInTheBackgroundAndWhileTheAnimationIsStopped) {
   EXPECT_EQ(nextFrameTurn(director(), false, 1.0), FrameTurn::Pause);
 }
 
+// The loop sleeps in the events until the step is due, rounded up: a
+// rounded-down wait would leave it polling through the last fraction of a
+// millisecond of every frame.
+TEST_F(FrameTurnTest, WaitsInWholeMillisecondsUntilTheStepIsDue) {
+  struct Case {
+    float interval;
+    double since;
+    unsigned wait;
+  } cases[] = {
+      {0.1f, 0.0, 100},   // 10 frames a second
+      {0.1f, 0.0995, 1},  // half a millisecond left: one, not zero
+      {1.0f / 60, 0.0, 17},
+      {1.0f / 60, 0.016, 1},
+  };
+  for (const auto& c : cases) {
+    director().setAnimationInterval(c.interval);
+    FrameTurn turn = nextFrameTurn(director(), false, c.since);
+    ASSERT_EQ(turn, FrameTurn::Wait) << c.interval << " " << c.since;
+    EXPECT_EQ(frameWaitMilliseconds(director(), turn, c.since), c.wait)
+        << c.interval << " " << c.since;
+  }
+  EXPECT_EQ(frameWaitMilliseconds(director(), FrameTurn::Step, 1.0), 0u);
+  EXPECT_GT(frameWaitMilliseconds(director(), FrameTurn::Pause, 0.0), 0u);  // sleeps, never spins
+}
+
 }  // namespace
 }  // namespace platform
