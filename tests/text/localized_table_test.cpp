@@ -38,6 +38,9 @@ TEST(LocalizedTable, EveryEntryHasBothLanguagesWithTheSamePlaceholders) {
     EXPECT_FALSE(ru.empty()) << i;
     EXPECT_EQ(en.empty(), english_blank) << i;
     EXPECT_EQ(placeholders(ru), placeholders(en)) << i;
+    // Labels show at most 256 characters of a text; the rest would be cut off.
+    EXPECT_LE(ru.size(), 256u) << i;
+    EXPECT_LE(en.size(), 256u) << i;
   }
 }
 
