@@ -33,6 +33,7 @@ CurlHttpClient::CurlHttpClient(std::chrono::milliseconds timeout) : timeout_(tim
 }
 
 CurlHttpClient::~CurlHttpClient() {
+  *alive_ = false;
   {
     std::lock_guard<std::mutex> hold(mutex_);
     stopping_ = true;
@@ -68,9 +69,10 @@ void CurlHttpClient::work() {
     }
     auto response = std::make_shared<HttpResponse>(fetch(request.url));
     if (stopping_) return;  // the client is going away: nobody waits for the answer
-    Director::getInstance()->runOnMainThread([completion = std::move(request.completion), response] {
-      if (completion) completion(*response);
-    });
+    Director::getInstance()->runOnMainThread(
+        [completion = std::move(request.completion), response, alive = alive_] {
+          if (*alive && completion) completion(*response);
+        });
     {
       std::lock_guard<std::mutex> hold(mutex_);
       --unfinished_;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -14,7 +15,8 @@ namespace platform {
 // Runs requests one after another with libcurl on a worker thread of its own
 // and hands each completion to the director's main-thread queue. Only http
 // and https are spoken. Destruction aborts the request in flight and drops
-// the rest: their completions never run.
+// the rest: their completions never run, also those already waiting in the
+// main-thread queue.
 class CurlHttpClient : public HttpClient {
  public:
   explicit CurlHttpClient(std::chrono::milliseconds timeout = std::chrono::seconds(10));
@@ -42,6 +44,8 @@ class CurlHttpClient : public HttpClient {
   std::deque<Request> queue_;
   int unfinished_ = 0;  // queued or being fetched
   std::atomic<bool> stopping_{false};  // also read by the transfer in flight
+  // Cleared on the main thread as the client goes; posted completions check it there.
+  std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
   std::thread worker_;
 };
 

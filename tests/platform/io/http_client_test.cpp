@@ -80,31 +80,74 @@ TEST(CurlHttpClient, FailuresAreReportedAsFailures) {
   }
 }
 
-TEST(CurlHttpClient, GoingAwayAbortsTheRequestInFlightAndDropsItsCompletion) {
-  // Takes the connection but never answers: the request hangs until the client gives up.
-  int silent = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof addr;
-  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&addr), len), 0);
-  ASSERT_EQ(listen(silent, 4), 0);
-  getsockname(silent, reinterpret_cast<sockaddr*>(&addr), &len);
+// Takes connections but never answers: a request to it hangs until the client gives up.
+class SilentListener {
+ public:
+  SilentListener() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (bind(fd_, reinterpret_cast<sockaddr*>(&addr), len) != 0 || listen(fd_, 4) != 0) return;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+  }
+  ~SilentListener() { close(fd_); }
+  bool listening() const { return port_ != 0; }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+  int accept() const { return ::accept(fd_, nullptr, nullptr); }
 
+ private:
+  int fd_;
+  int port_ = 0;
+};
+
+TEST(CurlHttpClient, ASilentServerFailsTheRequestAtTheTimeout) {
+  SilentListener silent;
+  ASSERT_TRUE(silent.listening());
+  Director::getInstance()->reset();
+  CurlHttpClient client(std::chrono::milliseconds(100));
+  Answer answer;
+  client.get(silent.url(), recordInto(&answer));
+  client.waitUntilIdle();
+  Director::getInstance()->step(1.0f / 60);
+  ASSERT_EQ(answer.calls, 1);
+  EXPECT_FALSE(answer.response->succeeded);
+  EXPECT_EQ(answer.response->status, 0);
+  EXPECT_NE(answer.response->error.find("timed out"), std::string::npos)
+      << answer.response->error;
+}
+
+TEST(CurlHttpClient, GoingAwayAbortsTheRequestInFlightAndDropsItsCompletion) {
+  SilentListener silent;
+  ASSERT_TRUE(silent.listening());
   Director::getInstance()->reset();
   Answer answer;
   int connection = -1;
   {
     CurlHttpClient client(std::chrono::minutes(5));
-    client.get("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/", recordInto(&answer));
+    client.get(silent.url(), recordInto(&answer));
     client.get("http://127.0.0.1:1/never-started", recordInto(&answer));
-    connection = accept(silent, nullptr, nullptr);  // the first request is now in flight
+    connection = silent.accept();  // the first request is now in flight
     ASSERT_GE(connection, 0);
   }
   Director::getInstance()->step(1.0f / 60);
   EXPECT_EQ(answer.calls, 0);
   close(connection);
-  close(silent);
+}
+
+TEST(CurlHttpClient, AnAnswerStillQueuedForTheMainThreadIsDroppedWithTheClient) {
+  LoopbackHttpServer server(LoopbackHttpServer::reply(200, "late"));
+  ASSERT_TRUE(server.listening());
+  Director::getInstance()->reset();
+  Answer answer;
+  {
+    CurlHttpClient client(std::chrono::seconds(5));
+    client.get(server.url(), recordInto(&answer));
+    client.waitUntilIdle();  // fetched and posted, not yet run
+  }
+  Director::getInstance()->step(1.0f / 60);
+  EXPECT_EQ(answer.calls, 0);
 }
 
 TEST(RecordingHttpClient, KeepsRequestsUntilAnswered) {
