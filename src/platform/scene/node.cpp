@@ -87,6 +87,9 @@ void Node::detachChild(Node* child, bool cleanup) {
   if (child->running_) child->onExit();
   if (cleanup) child->cleanup();
   child->parent_ = nullptr;
+  // What it took from this node does not go with it to its next parent.
+  if (cascade_color_) child->updateDisplayedColor(Color3B::WHITE);
+  if (cascade_opacity_) child->updateDisplayedOpacity(255);
   child->release();
 }
 

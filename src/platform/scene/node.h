@@ -22,7 +22,8 @@
 // them. Overrides must call the base.
 //
 // Colour. The displayed colour and opacity are the node's own multiplied by
-// the parent's displayed ones when the parent cascades (off by default);
+// the parent's displayed ones when the parent cascades (off by default; a
+// node taken from a cascading parent drops what it inherited);
 // updateColor() runs every time they are recomputed.
 //
 // Timers run through the director's scheduler, keyed by (node, key);

@@ -59,9 +59,30 @@ TEST_F(NodeColor, ColourCascadesMultiplying) {
   EXPECT_EQ(child->getDisplayedColor(), Color3B(255, 128, 0));
   child->setColor({128, 255, 255});
   EXPECT_EQ(child->getDisplayedColor(), Color3B(128, 128, 0));
+  EXPECT_EQ(child->seenColors.back(), Color3B(128, 128, 0));
   EXPECT_EQ(child->getColor(), Color3B(128, 255, 255));
   parent->setCascadeColorEnabled(false);
   EXPECT_EQ(child->getDisplayedColor(), Color3B(128, 255, 255));
+}
+
+TEST_F(NodeColor, ANodeMovedOutOfACascadingParentDropsWhatItInherited) {
+  Node* faded = addNode();
+  faded->setCascadeOpacityEnabled(true);
+  faded->setCascadeColorEnabled(true);
+  faded->setOpacity(0);
+  faded->setColor({255, 0, 0});
+  HookedNode* letter = HookedNode::create();
+  letter->setOpacity(200);
+  faded->addChild(letter);
+  ASSERT_EQ(letter->getDisplayedOpacity(), 0);
+
+  letter->retain();
+  letter->removeFromParent();
+  addNode()->addChild(letter);  // a parent that does not cascade
+  letter->release();
+  EXPECT_EQ(letter->getDisplayedOpacity(), 200);
+  EXPECT_EQ(letter->getDisplayedColor(), Color3B::WHITE);
+  EXPECT_EQ(letter->seenColors.back(), Color3B::WHITE);  // the hook saw it
 }
 
 TEST_F(NodeColor, HookRunsOnEveryRecomputationIncludingInheritedFades) {
