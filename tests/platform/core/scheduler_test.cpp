@@ -82,6 +82,23 @@ TEST_F(Timers, CallbacksMayCancelThemselvesAndScheduleOthers) {
   EXPECT_EQ(calls.size(), 2u);
 }
 
+TEST_F(Timers, TimerCancelledByAnEarlierOneInTheSameFrameDoesNotFire) {
+  Node* node = addNode();
+  Node* other = addNode();
+  std::vector<std::string> calls;
+  node->scheduleOnce(
+      [&](float) {
+        calls.push_back("first");
+        node->unschedule("second");
+        other->cleanup();  // a removed node takes its due timers along
+      },
+      0.5f, "first");
+  node->scheduleOnce([&](float) { calls.push_back("second"); }, 0.5f, "second");
+  other->schedule([&](float) { calls.push_back("other"); }, "tick", 0.5f);
+  step(0.5f, 3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+}
+
 TEST_F(Timers, OnceTimerMayScheduleItsOwnKeyAgain) {
   Node* node = addNode();
   int calls = 0;
