@@ -104,6 +104,10 @@ void BM_RendererFrame(benchmark::State& state) {
   }
   state.counters["draw_calls"] = bench.renderer->drawCalls();
   state.counters["sprites"] = kSprites;
+  // One sheet is one batch; more calls would be a batching fault, not a slow frame.
+  if (bench.renderer->drawCalls() != 1) {
+    state.SkipWithError("the sprites of one sheet took more than one draw call");
+  }
 }
 
 void BM_RawGlFrame(benchmark::State& state) {
