@@ -56,6 +56,20 @@ TEST_F(PixelTest, SpritesLandOnTheirPixels) {
   EXPECT_EQ(gl.renderer->drawCalls(), 1);  // one sheet, one batch
 }
 
+TEST_F(PixelTest, BatchesBreakOnlyWhereTheTextureChanges) {
+  // Two of the sheet, a picture of its own, two of the sheet again.
+  add(Sprite::createWithSpriteFrameName("red.png"), 0, 0);
+  add(Sprite::createWithSpriteFrameName("half.png"), 20, 0);
+  Sprite* own = add(Sprite::create("tiny.webp"), 40, 0);
+  ASSERT_NE(own, nullptr);
+  add(Sprite::createWithSpriteFrameName("red.png"), 0, 20);
+  add(Sprite::createWithSpriteFrameName("frame9.png"), 20, 20);
+  Image frame = gl.frame();
+  EXPECT_EQ(gl.renderer->drawCalls(), 3);
+  EXPECT_EQ(rgba(frame, 40, 1), kRed);  // the WebP's top-left pixel, drawn in its turn
+  EXPECT_EQ(rgba(frame, 1, 21), kRed);
+}
+
 TEST_F(PixelTest, RotatedFramesAreTurnedBackAndFlipsMirror) {
   // 16 x 8 as drawn: left half blue, right half white.
   add(Sprite::createWithSpriteFrameName("blue_rot.png"), 0, 0);
@@ -108,6 +122,8 @@ TEST_F(PixelTest, DrawNodeShapes) {
   const Vec2 square[4] = {{20, 4}, {40, 4}, {40, 24}, {20, 24}};
   shapes->drawPolygon(square, 4, Color4F(0, 1, 0, 1), 4, Color4F(1, 0, 0, 1));
   shapes->drawSegment(Vec2(10, 40), Vec2(30, 40), 3, Color4F(1, 1, 1, 1));
+  shapes->setLineWidth(4);
+  shapes->drawLine(Vec2(40, 50), Vec2(60, 50), Color4F(0, 1, 0, 1));
   Image frame = gl.frame();
   EXPECT_EQ(rgba(frame, 0, 0), kBlue);
   EXPECT_EQ(rgba(frame, 9, 9), kBlue);
@@ -119,6 +135,10 @@ TEST_F(PixelTest, DrawNodeShapes) {
   EXPECT_EQ(rgba(frame, 20, 40), kWhite);
   EXPECT_EQ(rgba(frame, 32, 40), kWhite);  // round end beyond the end point
   EXPECT_EQ(rgba(frame, 20, 44), kClear);
+  EXPECT_EQ(rgba(frame, 40, 48), kGreen);  // the line: 4 wide about y = 50
+  EXPECT_EQ(rgba(frame, 59, 51), kGreen);
+  EXPECT_EQ(rgba(frame, 50, 52), kClear);
+  EXPECT_EQ(rgba(frame, 60, 50), kClear);  // square end: not drawn past its point
 
   shapes->clear();
   shapes->drawSolidRect(Vec2(0, 0), Vec2(10, 10), Color4F(1, 1, 1, 1));
