@@ -1,4 +1,5 @@
 // Command-line tool: image file → protected texture archive.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,10 +17,10 @@ namespace {
 bool parsePart(const char* text, uint32_t& out) {
   std::string s = text;
   if (s.size() < 3 || s.size() > 10 || s[0] != '0' || (s[1] != 'x' && s[1] != 'X')) return false;
-  char* end = nullptr;
-  unsigned long v = std::strtoul(s.c_str() + 2, &end, 16);
-  if (*end != '\0') return false;
-  out = uint32_t(v);
+  // Digits only: strtoul alone would take "0x-1" as 0xffffffff.
+  for (size_t i = 2; i < s.size(); ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
+  out = uint32_t(std::strtoul(s.c_str() + 2, nullptr, 16));
   return true;
 }
 
