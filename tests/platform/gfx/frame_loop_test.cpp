@@ -1,8 +1,14 @@
 #include "platform/sdl/frame_loop.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
+#include "platform/scene/scene.h"
 
 namespace platform {
 namespace {
@@ -57,6 +63,51 @@ TEST_F(FrameTurnTest, WaitsInWholeMillisecondsUntilTheStepIsDue) {
   }
   EXPECT_EQ(frameWaitMilliseconds(director(), FrameTurn::Step, 1.0), 0u);
   EXPECT_GT(frameWaitMilliseconds(director(), FrameTurn::Pause, 0.0), 0u);  // sleeps, never spins
+}
+
+SDL_Event windowEvent(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  return e;
+}
+
+// Restores the window as soon as it goes to the background, and ends the
+// program once it is back.
+class MinimisedOnce : public Application {
+ public:
+  bool didFinishLaunching() override { return true; }
+  void didEnterBackground() override {
+    calls.push_back("background");
+    SDL_Event restored = windowEvent(SDL_WINDOWEVENT_RESTORED);
+    SDL_PushEvent(&restored);
+  }
+  void willEnterForeground() override {
+    calls.push_back("foreground");
+    Director::getInstance()->end();
+  }
+  std::vector<std::string> calls;
+};
+
+// The real loop over SDL's event queue: minimising reaches the application
+// before any step, and restoring brings it back.
+TEST_F(FrameTurnTest, MinimiseAndRestoreReachTheApplicationThroughTheLoop) {
+  std::string error;
+  auto window = Window::open({"loop", 32, 32, 160, true}, error);
+  ASSERT_TRUE(window) << error;
+  GlRenderer renderer;
+  Scene* scene = Scene::create();
+  director().runWithScene(scene);
+  int steps = 0;
+  scene->schedule([&](float) { ++steps; }, "count", 0);
+  MinimisedOnce app;
+  SDL_Event minimised = windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  SDL_PushEvent(&minimised);
+
+  FrameLoop(*window, renderer).run();
+  EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground"}));
+  EXPECT_EQ(steps, 0);
+  EXPECT_FALSE(director().isEnded());  // the loop leaves the director as new
 }
 
 }  // namespace
