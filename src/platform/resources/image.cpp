@@ -5,9 +5,20 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace platform {
 namespace {
+
+// Larger than any texture the game draws; a header that claims more is
+// damage, and trusting it would ask for gigabytes.
+constexpr unsigned kMaxSide = 8192;
+
+bool tooLarge(unsigned width, unsigned height, std::string& error) {
+  if (width <= kMaxSide && height <= kMaxSide) return false;
+  error = "picture too large (" + std::to_string(width) + " x " + std::to_string(height) + ")";
+  return true;
+}
 
 bool looksLikePng(const std::vector<uint8_t>& f) {
   static const uint8_t magic[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -27,6 +38,10 @@ std::optional<Image> decodePng(const std::vector<uint8_t>& file, std::string& er
     error = std::string("bad PNG: ") + png.message;
     return std::nullopt;
   }
+  if (tooLarge(png.width, png.height, error)) {
+    png_image_free(&png);
+    return std::nullopt;
+  }
   png.format = PNG_FORMAT_RGBA;
   Image image;
   image.width = int(png.width);
@@ -42,6 +57,8 @@ std::optional<Image> decodePng(const std::vector<uint8_t>& file, std::string& er
 
 std::optional<Image> decodeWebp(const std::vector<uint8_t>& file, std::string& error) {
   int w = 0, h = 0;
+  if (WebPGetInfo(file.data(), file.size(), &w, &h) && tooLarge(unsigned(w), unsigned(h), error))
+    return std::nullopt;
   uint8_t* rgba = WebPDecodeRGBA(file.data(), file.size(), &w, &h);
   if (!rgba) {
     error = "bad WebP data";

@@ -23,7 +23,8 @@ struct Image {
 };
 
 // Decodes a PNG or WebP file held in memory (the format is told by its first
-// bytes). On failure returns nothing and puts a short reason in `error`.
+// bytes). On failure returns nothing and puts a short reason in `error`;
+// pictures wider or higher than 8192 pixels are refused as damaged.
 std::optional<Image> decodeImage(const std::vector<uint8_t>& file, std::string& error);
 
 // Multiplies colour by alpha in place (straight → premultiplied).

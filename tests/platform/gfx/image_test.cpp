@@ -1,6 +1,7 @@
 #include "platform/resources/image.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "platform/resources/file_utils.h"
 
@@ -29,6 +30,23 @@ TEST(ImageDecoding, PngAndWebpArePremultipliedOnLoad) {
   EXPECT_EQ(png->at(40, 0)[0], 128);  // white at half coverage
 }
 
+// A PNG whose header claims `width` x `height`, with the header's checksum
+// made right again, so only its size is wrong.
+std::vector<uint8_t> pngClaiming(uint32_t width, uint32_t height) {
+  Image one;
+  one.width = one.height = 1;
+  one.pixels = {255, 0, 0, 255};
+  std::string error;
+  std::vector<uint8_t> file = *encodePng(one, error);
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) file[at + size_t(i)] = uint8_t(v >> (24 - 8 * i));
+  };
+  put32(16, width);  // IHDR data follows the signature, length and type
+  put32(20, height);
+  put32(29, uint32_t(crc32(0, file.data() + 12, 17)));
+  return file;
+}
+
 TEST(ImageDecoding, BrokenFilesGiveAReason) {
   struct Case {
     std::vector<uint8_t> bytes;
@@ -40,6 +58,8 @@ TEST(ImageDecoding, BrokenFilesGiveAReason) {
       {{'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0}, "not a PNG or WebP image"},
       {fixture("broken.png"), "bad PNG"},
       {std::vector<uint8_t>(webp.begin(), webp.begin() + 20), "bad WebP data"},
+      {pngClaiming(100000, 100000), "picture too large (100000 x 100000)"},
+      {pngClaiming(8193, 1), "picture too large"},
   };
   for (const auto& c : cases) {
     std::string error;
