@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/audio/pitch_resampler.h"
+#include "platform/audio/stereo_pan.h"
 #include "platform/base/log.h"
 #include "platform/resources/file_utils.h"
 
@@ -127,8 +128,8 @@ unsigned SdlAudioEngine::playEffect(const std::string& file, float pitch, float 
   int channel = Mix_PlayChannel(-1, chunk, 0);
   if (channel < 0) return 0;  // every channel busy: the effect is dropped
   Mix_Volume(channel, static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-  float right = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) / 2.0f;
-  Mix_SetPanning(channel, static_cast<Uint8>(255 * (1.0f - right)), static_cast<Uint8>(255 * right));
+  StereoVolumes sides = stereoVolumes(pan);
+  Mix_SetPanning(channel, sides.left, sides.right);
   return next_effect_id_++;
 }
 
