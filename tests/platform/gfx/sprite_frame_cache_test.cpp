@@ -24,6 +24,7 @@ class SpriteFrameCacheTest : public ::testing::Test {
   void SetUp() override { FileUtils::instance().setSearchPaths({kFixtures}); }
   void TearDown() override {
     SpriteFrameCache::instance().removeAll();
+    AutoreleasePool::current().clear();  // no frame ends here to release what the test made
     TextureCache::instance().removeAllTextures();
     FileUtils::instance().setSearchPaths({});
   }
