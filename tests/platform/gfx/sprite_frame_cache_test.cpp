@@ -11,6 +11,7 @@
 #include "platform/resources/texture_cache.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
+#include "platform/io/test_files.h"
 #include "platform/scene/sprite.h"
 #include "support/log_capture.h"
 
@@ -98,6 +99,22 @@ TEST_F(SpriteFrameCacheTest, BrokenSheetsLogOneLineAndAddNothing) {
     EXPECT_NE(last.find(c.file), std::string::npos) << last;
     EXPECT_NE(last.find(c.reason), std::string::npos) << last;
   }
+}
+
+TEST_F(SpriteFrameCacheTest, ATextureSmallerThanItsSheetSaysAddsNothing) {
+  TempDir dir;
+  auto plist = *FileUtils::instance().readString(kFixtures + "tiles.plist");
+  plist.replace(plist.find("{64,64}"), 7, "{128,128}");
+  putFile(dir, "grown.plist", plist);
+  putFile(dir, "tiles.png", *FileUtils::instance().readString(kFixtures + "tiles.png"));
+  FileUtils::instance().setSearchPaths({dir.path()});
+  LogCapture log;
+  EXPECT_FALSE(cache.addSpriteFramesWithFile("grown.plist"));
+  EXPECT_EQ(cache.frameCount(), 0u);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("grown.plist: texture tiles.png is smaller than the sheet says"),
+            std::string::npos)
+      << log.lines[0];
 }
 
 TEST_F(SpriteFrameCacheTest, ProtectedSheetNeedsTheKey) {
