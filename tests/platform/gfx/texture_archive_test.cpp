@@ -1,6 +1,9 @@
 #include "platform/resources/texture_archive.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "platform/base/xxtea.h"
 
 #include "platform/resources/image.h"
 #include "platform/resources/texture_key.h"
@@ -69,6 +72,37 @@ TEST(TextureArchive, BrokenFilesAreRefused) {
     error.clear();
     EXPECT_FALSE(decodeTextureArchive(c.bytes, kKey, error)) << c.what;
     EXPECT_EQ(error, c.message) << c.what;
+  }
+}
+
+// An archive made by hand around `payload` (whole words): a right header
+// and checksum, so only what the payload says can be wrong.
+std::vector<uint8_t> archiveAround(std::vector<uint32_t> payload) {
+  std::vector<uint8_t> plain(payload.size() * 4);
+  for (size_t i = 0; i < plain.size(); ++i) plain[i] = uint8_t(payload[i / 4] >> (8 * (i % 4)));
+  uint32_t crc = uint32_t(crc32(0, plain.data(), uInt(plain.size())));
+  btea(payload.data(), int(payload.size()), kKey.data());
+  std::vector<uint32_t> header = {0x54504c53, 1, uint32_t(plain.size()), crc};  // "SLPT"
+  std::vector<uint8_t> out;
+  for (auto* words : {&header, &payload})
+    for (uint32_t w : *words)
+      for (int i = 0; i < 4; ++i) out.push_back(uint8_t(w >> (8 * i)));
+  return out;
+}
+
+TEST(TextureArchive, ADamagedPayloadBehindAGoodChecksumIsRefused) {
+  struct Case {
+    const char* what;
+    std::vector<uint32_t> payload;
+  } cases[] = {
+      {"length past the payload", {1000, 0x9c78, 0, 0}},
+      {"not a zlib stream", {8, 0xdeadbeef, 0xdeadbeef, 0}},
+      {"zlib stream cut short", {2, 0x9c78, 0}},  // a header, no data
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(decodeTextureArchive(archiveAround(c.payload), kKey, error)) << c.what;
+    EXPECT_EQ(error, "damaged texture archive") << c.what;
   }
 }
 
