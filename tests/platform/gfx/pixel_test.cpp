@@ -75,11 +75,18 @@ TEST_F(PixelTest, RotatedFramesAreTurnedBackAndFlipsMirror) {
   add(Sprite::createWithSpriteFrameName("blue_rot.png"), 0, 0);
   Sprite* flipped = add(Sprite::createWithSpriteFrameName("blue_rot.png"), 0, 20);
   flipped->setFlippedX(true);
+  // Turned a quarter clockwise about its centre at (40, 40): the left half ends on top.
+  Sprite* turned = add(Sprite::createWithSpriteFrameName("blue_rot.png"), 40, 40);
+  turned->setAnchorPoint(Vec2(0.5f, 0.5f));
+  turned->setRotation(90);
   Image frame = gl.frame();
   EXPECT_EQ(rgba(frame, 2, 4), kBlue);
   EXPECT_EQ(rgba(frame, 13, 4), kWhite);
   EXPECT_EQ(rgba(frame, 2, 24), kWhite);
   EXPECT_EQ(rgba(frame, 13, 24), kBlue);
+  EXPECT_EQ(rgba(frame, 40, 45), kBlue);
+  EXPECT_EQ(rgba(frame, 40, 34), kWhite);
+  EXPECT_EQ(rgba(frame, 45, 40), kClear);  // 8 wide now, from 36 to 44
 }
 
 TEST_F(PixelTest, ColourAndOpacityMultiplyPremultipliedTexels) {
