@@ -7,6 +7,7 @@
 #include "platform/render/program_cache.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/sprite.h"
+#include "support/log_capture.h"
 
 namespace platform {
 namespace {
@@ -98,6 +99,29 @@ TEST_F(ProgramTest, UniformsAndCallbacksArePerNode) {
   EXPECT_EQ(test::pixelAt(frame, 36, 4)[0], 255);  // standard program again
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(gl.renderer->drawCalls(), 3);
+}
+
+TEST_F(ProgramTest, AShaderThatDoesNotCompileIsLoggedOnceAndDrawsNothing) {
+  test::Offscreen gl(32, 16);
+  ASSERT_TRUE(gl.ready());
+  gl.renderer->setClearColor(Color4F(0, 0, 0, 0));
+  Scene* scene = Scene::create();
+  Director::getInstance()->runWithScene(scene);
+  Program* broken = ProgramCache::instance().add("broken_program", Program::kStandardVertexShader,
+                                                 "void main() { this is not GLSL }");
+  Sprite* odd = levelSprite(1, 0);
+  odd->setProgramState(ProgramState::create(broken));
+  scene->addChild(odd);
+  scene->addChild(levelSprite(1, 16));
+
+  LogCapture log;
+  gl.frame();
+  Image frame = gl.frame();
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("fragment shader does not compile"), std::string::npos)
+      << log.lines[0];
+  EXPECT_EQ(test::pixelAt(frame, 4, 4)[3], 0);     // nothing where the broken one is
+  EXPECT_EQ(test::pixelAt(frame, 20, 4)[0], 255);  // the next sprite still draws
 }
 
 }  // namespace
