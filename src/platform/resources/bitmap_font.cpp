@@ -141,8 +141,9 @@ class BitmapFontParser {
     if (!error_.empty()) return;
     if (id < 0 || id > 0x10FFFF) return fail("char id out of range");
     if (g.page < 0 || g.page >= page_count_) return fail("char on a page that does not exist");
-    if (g.x < 0 || g.y < 0 || m.width < 0 || m.height < 0 || g.x + m.width > font_->scale_w_ ||
-        g.y + m.height > font_->scale_h_)
+    // Differences, not sums: a huge x must not wrap round into the page.
+    if (g.x < 0 || g.y < 0 || m.width < 0 || m.height < 0 || m.width > font_->scale_w_ - g.x ||
+        m.height > font_->scale_h_ - g.y)
       return fail("char " + std::to_string(id) + " lies outside its page");
     font_->glyphs_[static_cast<char32_t>(id)] = g;
   }

@@ -56,6 +56,7 @@ TEST(BitmapFont, MalformedOrTruncatedFilesFailWithAReason) {
       {without("page id=0 file=\"tiny_0.png\"\n"), "page is missing"},
       {without("common lineHeight=10 base=8 scaleW=64 scaleH=32 pages=1 packed=0\n"), "before common"},
       {good + "char id=70 x=60 y=0 width=9 height=8 xoffset=0 yoffset=0 xadvance=9 page=0\n", "outside its page"},
+      {good + "char id=70 x=2147483647 y=0 width=5 height=8 xoffset=0 yoffset=0 xadvance=9\n", "outside its page"},
       {good + "char id=71 x=0 y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1 page=2\n", "page that does not"},
       {good + "char id=72 x=zero y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1\n", "bad number for x"},
       {good + "char id=73 x=0 y=0\n", "missing width"},
