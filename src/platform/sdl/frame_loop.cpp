@@ -83,8 +83,8 @@ void FrameLoop::run() {
         break;
       case FrameTurn::Step: {
         double dt = std::min(woke - lastStep, kLongestStep);
-        double step = interval(*director);
-        late = std::clamp(since - step, 0.0, step);
+        double due = interval(*director);
+        late = std::clamp(since - due, 0.0, due);
         lastStep = woke;
         director->step(float(dt));
         window_.present();
