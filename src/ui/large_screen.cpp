@@ -11,9 +11,14 @@ bool is_large_screen_for(const platform::Size& pixels, int dpi) {
   return std::sqrt(w * w + h * h) >= 7.0;
 }
 
+namespace {
+enum screen_class { unknown, large, normal };
+screen_class cached = unknown;
+}  // namespace
+
+void forget_large_screen() { cached = unknown; }
+
 bool is_large_screen() {
-  enum screen_class { unknown, large, normal };
-  static screen_class cached = unknown;
   if (cached == unknown) {
     bool is_large = is_large_screen_for(platform::Director::getInstance()->getFrameSize(), platform::Device::dpi());
     cached = is_large ? large : normal;

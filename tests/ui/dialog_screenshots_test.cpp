@@ -23,6 +23,7 @@
 #include "platform/runtime/device.h"
 #include "platform/scene/draw_node.h"
 #include "ui/dialogs.h"
+#include "ui/large_screen.h"
 #include "ui/message_box_colours.h"
 
 namespace {
@@ -50,6 +51,7 @@ Failures in_child(const std::function<void(Failures&)>& body) {
   pid_t child = fork();
   if (child == 0) {
     close(pipe_ends[0]);
+    forget_large_screen();  // an earlier test in this process may have asked already
     Failures failures;
     body(failures);
     std::string report;
