@@ -86,16 +86,18 @@ TEST(PluginConfigSource, NamesEveryAchievementLeaderboardAndTheRewardedPlacement
   EXPECT_STREQ(config["android"]["Ads"]["placements"][0]["name"].GetString(), "rewarded_ads_AdMob");
 }
 
-TEST(EncipherConfigTool, RefusesBrokenJsonAndLeavesNoOutput) {
+TEST(EncipherConfigTool, RefusesWhatThePluginKitCannotReadAndLeavesNoOutput) {
   const std::string folder = ::testing::TempDir();
   const std::string broken = folder + "broken.json";
   const std::string output = folder + "broken.cfg";
-  std::ofstream(broken) << "{\"android\": [";
-  std::remove(output.c_str());
-  const std::string command =
-      STARLOOM_BINARY_DIR "/tools/encipher_config/encipher_config " + broken + " " + output + " 2>/dev/null";
-  EXPECT_NE(std::system(command.c_str()), 0);
-  EXPECT_FALSE(std::ifstream(output).good());
+  for (const char* text : {"{\"android\": [", "[1, 2]"}) {
+    std::ofstream(broken) << text;
+    std::remove(output.c_str());
+    const std::string command =
+        STARLOOM_BINARY_DIR "/tools/encipher_config/encipher_config " + broken + " " + output + " 2>/dev/null";
+    EXPECT_NE(std::system(command.c_str()), 0) << text;
+    EXPECT_FALSE(std::ifstream(output).good()) << text;
+  }
 }
 
 }  // namespace

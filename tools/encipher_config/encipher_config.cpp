@@ -60,6 +60,11 @@ int main(int argc, char** argv) {
                  rapidjson::GetParseError_En(document.GetParseError()));
     return 1;
   }
+  if (!document.IsObject()) {
+    // The plug-in kit reads its sections by name from the top-level object.
+    std::fprintf(stderr, "encipher_config: %s is not a JSON object\n", argv[1]);
+    return 1;
+  }
   if (source.find('\0') != std::string::npos) {
     std::fprintf(stderr, "encipher_config: %s holds a zero byte, which would end the text\n", argv[1]);
     return 1;
