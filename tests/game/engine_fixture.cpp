@@ -10,27 +10,10 @@
 #include "platform/base/log.h"
 #include "platform/resources/file_utils.h"
 
-namespace {
-
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
-
-}  // namespace
-
 void make_word_base(const std::string& path, int version, const std::vector<TestWord>& words) {
-  std::string sql =
-      "CREATE TABLE word (_id INTEGER PRIMARY KEY, word TEXT, difficulty INTEGER, passed TEXT);"
-      "CREATE TABLE definition (word_id INTEGER, definition TEXT);"
-      "CREATE INDEX definition_word_id ON definition (word_id);"
-      "CREATE TABLE settings (name TEXT, value TEXT);"
-      "INSERT INTO settings VALUES ('version', '" +
-      std::to_string(version) + "');";
-  for (const TestWord& w : words) {
-    sql += "INSERT INTO word VALUES (" + std::to_string(w.id) + ", " + quoted(w.word) + ", " +
-           std::to_string(w.difficulty) + ", NULL);";
-    for (const std::string& a : w.associations)
-      sql += "INSERT INTO definition VALUES (" + std::to_string(w.id) + ", " + quoted(a) + ");";
-  }
-  run_sql(path, "BEGIN;" + sql + "COMMIT;");
+  std::vector<FixtureWord> rows;
+  for (const TestWord& w : words) rows.push_back({w.id, w.word, w.difficulty, nullptr, w.associations});
+  make_word_base(path, version, rows);
 }
 
 std::vector<TestWord> numbered_words(int count, int simple_every) {

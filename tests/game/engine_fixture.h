@@ -18,6 +18,7 @@
 #include "storage/db.h"
 #include "support/run_sql.h"
 #include "support/temp_dir.h"
+#include "support/word_base_file.h"
 
 struct TestWord {
   int id;

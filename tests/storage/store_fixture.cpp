@@ -26,24 +26,6 @@ std::vector<std::string> query_column(const std::string& path, const std::string
   return values;
 }
 
-void make_word_base(const std::string& path, int version, const std::vector<FixtureWord>& words) {
-  std::string sql =
-      "CREATE TABLE word (_id INTEGER PRIMARY KEY, word TEXT, difficulty INTEGER, passed TEXT);"
-      "CREATE TABLE definition (word_id INTEGER, definition TEXT);"
-      "CREATE TABLE settings (name TEXT, value TEXT);"
-      "INSERT INTO settings VALUES ('version', '" +
-      std::to_string(version) + "');";
-  for (const auto& w : words) {
-    std::string passed = w.passed ? "'" + std::string(w.passed) + "'" : "NULL";
-    sql += "INSERT INTO word VALUES (" + std::to_string(w.id) + ", '" + w.word + "', " + std::to_string(w.difficulty) +
-           ", " + passed + ");";
-    for (const auto& d : w.definitions) {
-      sql += "INSERT INTO definition VALUES (" + std::to_string(w.id) + ", '" + d + "');";
-    }
-  }
-  run_sql(path, sql);
-}
-
 void make_settings_db(const std::string& path) {
   run_sql(path, "CREATE TABLE settings (name TEXT, value TEXT); INSERT INTO settings VALUES ('version', '1');");
 }

@@ -11,20 +11,10 @@
 #include "support/log_capture.h"
 #include "support/run_sql.h"
 #include "support/temp_dir.h"
-
-// One row of a fixture word base.
-struct FixtureWord {
-  int id;
-  std::string word;
-  int difficulty;
-  const char* passed;  // nullptr for NULL
-  std::vector<std::string> definitions;
-};
+#include "support/word_base_file.h"
 
 // Reads one column of a query, outside the code under test.
 std::vector<std::string> query_column(const std::string& path, const std::string& sql);
-// A word base with the game's schema and the given version.
-void make_word_base(const std::string& path, int version, const std::vector<FixtureWord>& words);
 // The settings file as it ships: table settings with the row version = 1.
 void make_settings_db(const std::string& path);
 std::string read_file(const std::string& path);
