@@ -1,7 +1,5 @@
 #include "engine_fixture.h"
 
-#include <sqlite3.h>
-
 #include <filesystem>
 
 #include "app/locales.h"
