@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/locales.h"
-#include "app/registry.h"
+#include "base/locales.h"
+#include "base/registry.h"
 #include "game/engine_services.h"
 #include "game/game_engine.h"
 #include "platform/base/autorelease_pool.h"

@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/locales.h"
+#include "base/locales.h"
 #include "platform/base/autorelease_pool.h"
 #include "platform/base/ref_ptr.h"
 #include "platform/resources/file_utils.h"

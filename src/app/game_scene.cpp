@@ -1,6 +1,6 @@
 #include "app/game_scene.h"
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "platform/actions/action_instant.h"
 #include "platform/actions/fade_actions.h"
 #include "platform/actions/scale_actions.h"

@@ -16,9 +16,10 @@
 #include "game/game_engine.h"
 #include "platform/base/ref_ptr.h"
 #include "platform/scene/sprite.h"
+#include "ui/dialog_host.h"
 #include "ui/node_area.h"
 
-class GameScene : public BaseScene {
+class GameScene : public BaseScene, public DialogHost {
  public:
   static constexpr int kBackgroundZOrder = -1;
   static constexpr float kBackgroundFadeSeconds = 3;
@@ -35,7 +36,8 @@ class GameScene : public BaseScene {
   virtual void change_background();
   // Closes any open dialog, adds `dialog` as a child and keeps it as the
   // open one. A null dialog only closes.
-  virtual void add_dialog(platform::Node* dialog);
+  void add_dialog(platform::Node* dialog) override;
+  platform::Node* dialog_cover() override { return this; }
   bool has_openned_dialogs() override { return bool(dialog); }
   void close_all_dialogs() override;
 

@@ -1,4 +1,4 @@
-#include "app/locales.h"
+#include "base/locales.h"
 
 GameLocales ge_cur_locale = GE_LOCALE_RU;
 

@@ -1,6 +1,6 @@
 #include "game/engine_services.h"
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "services/game_ads_manager.h"
 #include "services/game_services_manager.h"
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "app/game_log_manager.h"
-#include "app/game_sound_manager.h"
-#include "app/registry.h"
+#include "managers/game_log_manager.h"
+#include "managers/game_sound_manager.h"
+#include "base/registry.h"
 #include "game/engine_services.h"
 #include "platform/base/create.h"
 #include "storage/db.h"

@@ -41,7 +41,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/locales.h"
+#include "base/locales.h"
 #include "game/engine.h"
 #include "game/game_random.h"
 #include "storage/word_descriptor.h"

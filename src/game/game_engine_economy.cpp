@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/game_log_manager.h"
-#include "app/game_sound_manager.h"
-#include "app/registry.h"
+#include "managers/game_log_manager.h"
+#include "managers/game_sound_manager.h"
+#include "base/registry.h"
 #include "game/game_engine.h"
 #include "storage/db.h"
 

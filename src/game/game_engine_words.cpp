@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/locales.h"
-#include "app/registry.h"
+#include "base/locales.h"
+#include "base/registry.h"
 #include "game/engine_services.h"
 #include "game/game_engine.h"
 #include "storage/db.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/registry.h"
+#include "base/registry.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "app/device_utils.h"
+#include "managers/device_utils.h"
 
 #include "build_settings.h"
 #include "host/host_activity.h"

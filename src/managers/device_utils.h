@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/locales.h"
+#include "base/locales.h"
 
 // The language to start in when the player has chosen none: Russian for a
 // device in Russian, Ukrainian or Romanian, or one the host activity reports

@@ -1,6 +1,6 @@
-#include "app/game_font_manager.h"
+#include "managers/game_font_manager.h"
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "platform/base/create.h"
 
 GameFontManager* GameFontManager::create() { return platform::createAndInit<GameFontManager>(); }

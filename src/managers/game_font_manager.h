@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/font_manager.h"
+#include "managers/font_manager.h"
 
 class GameFontManager : public FontManager {
  public:

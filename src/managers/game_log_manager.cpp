@@ -1,4 +1,4 @@
-#include "app/game_log_manager.h"
+#include "managers/game_log_manager.h"
 
 #include "platform/base/create.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game's analytics log; it adds only its set-up.
-#include "app/log_manager.h"
+#include "managers/log_manager.h"
 
 class GameLogManager : public LogManager {
  public:

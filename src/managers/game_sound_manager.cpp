@@ -1,4 +1,4 @@
-#include "app/game_sound_manager.h"
+#include "managers/game_sound_manager.h"
 
 #include <string>
 

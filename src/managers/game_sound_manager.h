@@ -4,7 +4,7 @@
 // 0 plays nothing, 1 "sound/pressed.mp3", 2 "sound/5_min_left.mp3", ...,
 // 23 an entry never played, 25 to 34 "sound/letter1.mp3" to
 // "sound/letter10.mp3". Nothing is preloaded: files load on first use.
-#include "app/sound_manager.h"
+#include "managers/sound_manager.h"
 
 class GameSoundManager : public SoundManager {
  public:

@@ -1,7 +1,7 @@
-#include "app/log_manager.h"
+#include "managers/log_manager.h"
 
-#include "app/locales.h"
-#include "app/registry.h"
+#include "base/locales.h"
+#include "base/registry.h"
 #include "storage/db.h"
 
 void LogManager::base_init() {

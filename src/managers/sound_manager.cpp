@@ -1,6 +1,6 @@
-#include "app/sound_manager.h"
+#include "managers/sound_manager.h"
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "platform/audio/audio_engine.h"
 #include "storage/db.h"
 

@@ -1,6 +1,6 @@
 #include "services/ads_manager.h"
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "storage/db.h"
 
 namespace {

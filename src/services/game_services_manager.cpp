@@ -3,7 +3,7 @@
 #include <ctime>
 #include <new>
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "services/achievements.h"
 #include "storage/db.h"
 

@@ -2,9 +2,9 @@
 
 #include <rapidjson/document.h>
 
-#include "app/device_utils.h"
-#include "app/locales.h"
-#include "app/registry.h"
+#include "managers/device_utils.h"
+#include "base/locales.h"
+#include "base/registry.h"
 #include "plugins/plugin_config.h"
 #include "services/achievements_state_text.h"
 #include "storage/db.h"

@@ -1,6 +1,6 @@
 #include "storage/db.h"
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "platform/base/create.h"
 #include "platform/resources/file_utils.h"
 #include "storage/sql_bound.h"

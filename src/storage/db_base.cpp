@@ -1,6 +1,6 @@
 #include "storage/db_base.h"
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "build_settings.h"
 #include "platform/resources/file_utils.h"
 #include "storage/sql_exceptions.h"

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "app/locales.h"
+#include "base/locales.h"
 #include "platform/base/ref.h"
 #include "storage/sql_database.h"
 

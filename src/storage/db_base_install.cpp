@@ -2,7 +2,7 @@
 #include <ctime>
 #include <optional>
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "platform/resources/file_utils.h"
 #include "storage/db_base.h"
 #include "storage/sql_exceptions.h"

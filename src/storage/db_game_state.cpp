@@ -1,11 +1,11 @@
 // The running game of each language and the shared game values.
 #include <cstdlib>
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "storage/db.h"
 #include "storage/sql_bound.h"
 #include "storage/sql_exceptions.h"
-#include "storage/wide_text.h"
+#include "text/wide_text.h"
 
 namespace {
 

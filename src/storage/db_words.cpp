@@ -1,7 +1,7 @@
 // Drawing, reading and marking the words of the open word base.
 #include "storage/db.h"
 #include "storage/sql_bound.h"
-#include "storage/wide_text.h"
+#include "text/wide_text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "text/game_string_manager.h"
 
 namespace {

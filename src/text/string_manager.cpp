@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "build_settings.h"
 #include "platform/base/xxtea.h"
 #include "platform/resources/file_utils.h"

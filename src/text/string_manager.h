@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/locales.h"
+#include "base/locales.h"
 #include "platform/base/ref.h"
 
 class StringManager : public platform::Ref {

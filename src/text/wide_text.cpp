@@ -1,4 +1,4 @@
-#include "storage/wide_text.h"
+#include "text/wide_text.h"
 
 #include "platform/base/utf8.h"
 

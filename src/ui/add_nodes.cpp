@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "app/game_font_manager.h"
-#include "app/registry.h"
+#include "managers/game_font_manager.h"
+#include "base/registry.h"
 
 namespace {
 

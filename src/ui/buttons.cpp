@@ -1,7 +1,7 @@
 #include "ui/buttons.h"
 
-#include "app/game_sound_manager.h"
-#include "app/registry.h"
+#include "managers/game_sound_manager.h"
+#include "base/registry.h"
 #include "platform/events/event_dispatcher.h"
 #include "platform/runtime/director.h"
 

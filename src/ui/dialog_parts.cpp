@@ -1,7 +1,7 @@
 #include "ui/dialog_parts.h"
 
-#include "app/locales.h"
-#include "app/registry.h"
+#include "base/locales.h"
+#include "base/registry.h"
 #include "text/game_string_manager.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"

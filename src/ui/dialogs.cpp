@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
-#include "app/registry.h"
+#include "base/registry.h"
+#include "platform/scene/node.h"
 #include "platform/events/event_dispatcher.h"
 #include "platform/events/touch_listener.h"
 #include "platform/runtime/director.h"
@@ -15,10 +16,10 @@ constexpr modal_place kYesNoPlace{0.5f, 0.6f, 0.86f, 0.56f};
 constexpr modal_place kLargeScreenPlace{0.5f, 0.62f, 0.6f, 0.48f};
 
 // The darkened overlay, already the scene's open dialog.
-platform::DrawNode* add_overlay(GameScene* scene, const platform::Color4B& shade) {
+platform::DrawNode* add_overlay(DialogHost* scene, const platform::Color4B& shade) {
   auto* overlay = platform::DrawNode::create();
   if (!overlay) return nullptr;
-  const platform::Size& size = scene->getContentSize();
+  const platform::Size& size = scene->dialog_cover()->getContentSize();
   overlay->setContentSize(size);
   overlay->setAnchorPoint({0.5f, 0.5f});
   overlay->setPosition(size.width / 2, size.height / 2);
@@ -46,7 +47,7 @@ void swallow_touches_below(platform::Node* dialog) {
   platform::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, dialog);
 }
 
-platform::Node* show_modal_dialog(GameScene* scene, const platform::Color4B& shade, const modal_place& normal,
+platform::Node* show_modal_dialog(DialogHost* scene, const platform::Color4B& shade, const modal_place& normal,
                                   const modal_place& large,
                                   const std::function<platform::Node*(const node_area&)>& make) {
   if (!scene) {
@@ -66,26 +67,26 @@ platform::Node* show_modal_dialog(GameScene* scene, const platform::Color4B& sha
   return overlay;
 }
 
-platform::Node* show_dialog_ok(GameScene* scene, const std::string& icon, const text_items& items, float aspect,
+platform::Node* show_dialog_ok(DialogHost* scene, const std::string& icon, const text_items& items, float aspect,
                                unsigned lines, std::function<void()> on_ok) {
   return show_modal_dialog(scene, kShade, kOkPlace, kLargeScreenPlace, [&](const node_area& area) {
     return Dialog_OK::create_dialog(area, icon, items, aspect, lines, std::move(on_ok));
   });
 }
 
-platform::Node* show_dialog_ok(GameScene* scene, const std::string& icon, const char32_t* text, float aspect,
+platform::Node* show_dialog_ok(DialogHost* scene, const std::string& icon, const char32_t* text, float aspect,
                                unsigned lines, std::function<void()> on_ok) {
   return show_dialog_ok(scene, icon, plain_text(text), aspect, lines, std::move(on_ok));
 }
 
-platform::Node* show_dialog_y_n(GameScene* scene, const std::string& icon, const text_items& items, float aspect,
+platform::Node* show_dialog_y_n(DialogHost* scene, const std::string& icon, const text_items& items, float aspect,
                                 unsigned lines, std::function<void()> on_yes, std::function<void()> on_no) {
   return show_modal_dialog(scene, kShade, kYesNoPlace, kLargeScreenPlace, [&](const node_area& area) {
     return Dialog_Y_N::create_dialog(area, icon, items, aspect, lines, std::move(on_yes), std::move(on_no));
   });
 }
 
-platform::Node* show_dialog_y_n(GameScene* scene, const std::string& icon, const char32_t* text, float aspect,
+platform::Node* show_dialog_y_n(DialogHost* scene, const std::string& icon, const char32_t* text, float aspect,
                                 unsigned lines, std::function<void()> on_yes, std::function<void()> on_no) {
   return show_dialog_y_n(scene, icon, plain_text(text), aspect, lines, std::move(on_yes), std::move(on_no));
 }

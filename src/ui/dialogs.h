@@ -13,25 +13,25 @@
 // The wide-text forms (a zero-terminated text of the localized table) make
 // one white run of normal scale; a null text gives an empty message. All
 // return the overlay, or nullptr (logged) without a scene or when the
-// dialog cannot be made.
+// dialog cannot be made. The scene is any DialogHost; GameScene is one.
 #include <functional>
 #include <string>
 
-#include "app/game_scene.h"
 #include "platform/base/color.h"
+#include "ui/dialog_host.h"
 #include "ui/dialog_ok.h"
 #include "ui/dialog_y_n.h"
 #include "ui/node_area.h"
 #include "ui/text_item.h"
 
-platform::Node* show_dialog_ok(GameScene* scene, const std::string& icon, const text_items& items, float aspect,
+platform::Node* show_dialog_ok(DialogHost* scene, const std::string& icon, const text_items& items, float aspect,
                                unsigned lines, std::function<void()> on_ok);
-platform::Node* show_dialog_ok(GameScene* scene, const std::string& icon, const char32_t* text, float aspect,
+platform::Node* show_dialog_ok(DialogHost* scene, const std::string& icon, const char32_t* text, float aspect,
                                unsigned lines, std::function<void()> on_ok);
 
-platform::Node* show_dialog_y_n(GameScene* scene, const std::string& icon, const text_items& items, float aspect,
+platform::Node* show_dialog_y_n(DialogHost* scene, const std::string& icon, const text_items& items, float aspect,
                                 unsigned lines, std::function<void()> on_yes, std::function<void()> on_no);
-platform::Node* show_dialog_y_n(GameScene* scene, const std::string& icon, const char32_t* text, float aspect,
+platform::Node* show_dialog_y_n(DialogHost* scene, const std::string& icon, const char32_t* text, float aspect,
                                 unsigned lines, std::function<void()> on_yes, std::function<void()> on_no);
 
 // Where a dialog sits on its overlay: its centre and size as fractions of
@@ -50,7 +50,7 @@ struct modal_place {
 //
 //   show_modal_dialog(scene, {0, 0, 0, 241}, {0.5f, 0.55f, 0.9f, 0.7f}, {0.5f, 0.55f, 0.64f, 0.48f},
 //                     [&](const node_area& area) { return RateDialog::create_dialog(...); });
-platform::Node* show_modal_dialog(GameScene* scene, const platform::Color4B& shade, const modal_place& normal,
+platform::Node* show_modal_dialog(DialogHost* scene, const platform::Color4B& shade, const modal_place& normal,
                                   const modal_place& large,
                                   const std::function<platform::Node*(const node_area&)>& make);
 

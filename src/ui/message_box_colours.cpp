@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "storage/db.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/registry.h"
+#include "base/registry.h"
 
 node_area::node_area(const platform::Node* parent, float fx, float fy, float fw, float fh, float ax, float ay)
     : anchor(ax, ay) {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "storage/wide_text.h"
+#include "text/wide_text.h"
 
 std::string to_utf8(const char32_t* wide) {
   if (!wide) return {};

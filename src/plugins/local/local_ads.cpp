@@ -1,6 +1,6 @@
 #include "plugins/local/local_ads.h"
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "plugins/local/video_overlay.h"
 
 namespace plugins {

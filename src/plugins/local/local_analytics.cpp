@@ -6,7 +6,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "platform/resources/file_utils.h"
 
 namespace plugins {

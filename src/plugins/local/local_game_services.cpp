@@ -3,7 +3,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "platform/resources/file_utils.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"

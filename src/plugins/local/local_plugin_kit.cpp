@@ -1,6 +1,6 @@
 #include "plugins/local/local_plugin_kit.h"
 
-#include "app/registry.h"
+#include "base/registry.h"
 
 namespace plugins {
 
