@@ -1,6 +1,7 @@
 // The checker refuses every line the game could not show, naming the line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,10 @@ TEST(WordListChecker, RefusesEachFaultyEnglishLineByNumber) {
                        });
   ASSERT_EQ(list.entries.size(), 2u);
   EXPECT_EQ(list.entries[1].line, 4);
-  EXPECT_EQ(list.describe(list.issues.front()),
+  auto refusal = std::find_if(list.issues.begin(), list.issues.end(),
+                              [](const auto& issue) { return !issue.warning; });
+  ASSERT_NE(refusal, list.issues.end());
+  EXPECT_EQ(list.describe(*refusal),
             fixture("faulty_en.txt") + ":5: word 'ABCDEFGHIJKLMNO' has 15 letters (2 to 14 allowed)");
 }
 

@@ -1,67 +1,22 @@
 #include "wordbase/check_word_list.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <vector>
 
 #include "wordbase/entry_rules.h"
+#include "wordbase/list_review.h"
+#include "wordbase/list_text.h"
 #include "wordbase/utf8.h"
 
 namespace wordbase {
 
 namespace {
-
-constexpr std::u32string_view kRetiredTag = U"retired:";
-
-std::u32string trimmed(std::u32string_view text) {
-  const auto blank = [](char32_t c) { return c == U' ' || c == U'\t'; };
-  size_t begin = 0, end = text.size();
-  while (begin < end && blank(text[begin])) ++begin;
-  while (end > begin && blank(text[end - 1])) --end;
-  return std::u32string(text.substr(begin, end - begin));
-}
-
-std::vector<std::u32string> split(std::u32string_view text, char32_t separator) {
-  std::vector<std::u32string> parts(1);
-  for (char32_t c : text) {
-    if (c == separator) {
-      parts.emplace_back();
-    } else {
-      parts.back().push_back(c);
-    }
-  }
-  for (auto& part : parts) part = trimmed(part);
-  return parts;
-}
-
-// A positive id that fits an SQLite integer column and a C int.
-std::optional<int> positiveNumber(const std::u32string& text) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  int value = 0;
-  for (char32_t c : text) {
-    if (c < U'0' || c > U'9') return std::nullopt;
-    value = value * 10 + static_cast<int>(c - U'0');
-  }
-  if (value == 0) return std::nullopt;
-  return value;
-}
-
-std::vector<std::string_view> linesOf(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // byte-order mark
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
-}
 
 class ListChecker {
  public:
@@ -69,49 +24,54 @@ class ListChecker {
     list_.fileName = std::move(fileName);
   }
 
-  CheckedList run(std::string_view text) {
+  CheckedList run(std::string_view text, const ShippedIds* shipped) {
     const auto lines = linesOf(text);
     std::vector<std::optional<std::u32string>> decoded;
+    std::vector<bool> headings;
     for (size_t i = 0; i < lines.size(); ++i) {
       decoded.push_back(decodeUtf8(lines[i]));
-      if (!decoded.back()) {
-        refuse(i + 1, "line is not valid UTF-8");
-      } else if (isComment(*decoded.back())) {
-        readRetired(i + 1, *decoded.back());
-      }
+      headings.push_back(decoded.back() && readComment(i + 1, *decoded.back()));
+      if (!decoded.back()) refuse(i + 1, "line is not valid UTF-8");
     }
+    // Entries after every note, so a retired line may stand below the ids it names.
     for (size_t i = 0; i < lines.size(); ++i) {
-      if (decoded[i] && !isComment(*decoded[i]) && !trimmed(*decoded[i]).empty()) {
+      if (headings[i]) {
+        topic_ = encodeUtf8(*commentBody(*decoded[i]));
+      } else if (decoded[i] && !commentBody(*decoded[i]) && !trimmed(*decoded[i]).empty()) {
         readEntry(i + 1, *decoded[i]);
       }
     }
+    reviewList(language_, list_.notes, shipped, listedIds_, list_);
     std::stable_sort(list_.issues.begin(), list_.issues.end(),
                      [](const Issue& a, const Issue& b) { return a.line < b.line; });
     return std::move(list_);
   }
 
  private:
-  static bool isComment(const std::u32string& line) { return trimmed(line).starts_with(U'#'); }
-
   void refuse(size_t line, std::string message) {
-    list_.issues.push_back({static_cast<int>(line), std::move(message), false});
+    list_.issues.push_back({static_cast<int>(line), std::move(message), false, false});
   }
 
-  void warn(size_t line, std::string message) {
-    list_.issues.push_back({static_cast<int>(line), std::move(message), true});
+  void warn(size_t line, std::string message, bool strict = false) {
+    list_.issues.push_back({static_cast<int>(line), std::move(message), true, strict});
   }
 
-  void readRetired(size_t line, const std::u32string& comment) {
-    const std::u32string body = trimmed(trimmed(comment).substr(1));
-    if (!body.starts_with(kRetiredTag)) return;
-    for (const auto& piece : split(body.substr(kRetiredTag.size()), U',')) {
-      if (piece.empty()) continue;
-      if (auto id = positiveNumber(piece)) {
-        retired_.emplace(*id, line);
-      } else {
-        refuse(line, "retired list holds '" + encodeUtf8(piece) + "', which is not an id");
-      }
-    }
+  // Reads a tagged comment into the notes; true for a topic heading.
+  bool readComment(size_t line, const std::u32string& text) {
+    auto body = commentBody(text);
+    if (!body) return false;
+    std::vector<std::string> errors;
+    const bool tagged = readNote(static_cast<int>(line), *body, list_.notes, errors);
+    for (auto& error : errors) refuse(line, std::move(error));
+    return !tagged && !body->empty();
+  }
+
+  void countInTopic() {
+    auto& topics = list_.topics;
+    auto it = std::find_if(topics.begin(), topics.end(),
+                           [&](const Topic& t) { return t.name == topic_; });
+    if (it == topics.end()) it = topics.insert(topics.end(), Topic{topic_, 0});
+    ++it->words;
   }
 
   void readEntry(size_t line, const std::u32string& text) {
@@ -130,6 +90,7 @@ class ListChecker {
     const bool contentAccepted = checkEntry(line, entry);
     if (idAccepted && difficultyAccepted && contentAccepted) {
       list_.entries.push_back(std::move(entry));
+      countInTopic();
     }
   }
 
@@ -140,15 +101,16 @@ class ListChecker {
       return false;
     }
     entry.id = *id;
-    if (auto it = retired_.find(*id); it != retired_.end()) {
-      refuse(line, "id " + std::to_string(*id) + " is retired (line " +
-                       std::to_string(it->second) + ")");
+    listedIds_.insert(*id);
+    if (auto it = list_.notes.retired.find(*id); it != list_.notes.retired.end()) {
+      refuse(line,
+             "id " + std::to_string(*id) + " is retired (line " + std::to_string(it->second) + ")");
       return false;
     }
     auto [it, fresh] = idLines_.emplace(*id, line);
     if (!fresh) {
-      refuse(line, "id " + std::to_string(*id) + " already used on line " +
-                       std::to_string(it->second));
+      refuse(line,
+             "id " + std::to_string(*id) + " already used on line " + std::to_string(it->second));
     }
     return fresh;
   }
@@ -175,33 +137,55 @@ class ListChecker {
     }
     for (auto& error : errors) refuse(line, std::move(error));
     for (auto& warning : verdict.warnings) warn(line, std::move(warning));
+    if (auto fault = difficultyFault(language_, entry.word, entry.difficulty); !fault.empty()) {
+      warn(line, std::move(fault), true);
+    }
     return errors.empty();
   }
 
   Language language_;
   CheckedList list_;
-  std::map<int, size_t> retired_;
+  std::string topic_;
+  std::set<int> listedIds_;
   std::map<int, size_t> idLines_;
   std::map<std::u32string, size_t> wordLines_;
 };
 
+std::optional<std::string> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 }  // namespace
 
-CheckedList checkWordList(std::string_view text, std::string fileName, Language language) {
-  return ListChecker(std::move(fileName), language).run(text);
+CheckedList checkWordList(std::string_view text, std::string fileName, Language language,
+                          const ShippedIds* shipped) {
+  return ListChecker(std::move(fileName), language).run(text, shipped);
 }
 
 CheckedList checkWordListFile(const std::string& path, Language language) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  auto text = readFile(path);
+  if (!text) {
     CheckedList list;
     list.fileName = path;
-    list.issues.push_back({0, "cannot be read", false});
+    list.issues.push_back({0, "cannot be read", false, false});
     return list;
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return checkWordList(bytes.str(), path, language);
+  const std::string tablePath = std::filesystem::path(path).replace_extension(".ids").string();
+  std::optional<ShippedIds> shipped;
+  std::vector<std::string> tableErrors;
+  if (auto table = std::filesystem::exists(tablePath) ? readFile(tablePath) : std::nullopt) {
+    shipped = parseShippedIds(*table, tableErrors);
+  }
+  auto list = checkWordList(*text, path, language, shipped ? &*shipped : nullptr);
+  std::vector<Issue> tableIssues;
+  for (const auto& error : tableErrors)
+    tableIssues.push_back({0, tablePath + " " + error, false, false});
+  list.issues.insert(list.issues.begin(), tableIssues.begin(), tableIssues.end());
+  return list;
 }
 
 }  // namespace wordbase

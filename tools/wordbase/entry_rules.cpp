@@ -2,14 +2,13 @@
 
 #include <set>
 
+#include "wordbase/list_text.h"
 #include "wordbase/stem.h"
 #include "wordbase/utf8.h"
 
 namespace wordbase {
 
 namespace {
-
-std::string quoted(std::u32string_view text) { return "'" + encodeUtf8(text) + "'"; }
 
 // The first reason a character makes the word unusable, or empty.
 std::string letterFault(Language language, char32_t c) {
@@ -57,6 +56,15 @@ std::vector<std::string> checkWord(Language language, const std::u32string& word
                      " letters (2 to 14 allowed)");
   }
   return errors;
+}
+
+size_t maxSimpleLetters(Language language) { return language == Language::en ? 6 : 7; }
+
+std::string difficultyFault(Language language, const std::u32string& word, int difficulty) {
+  if (difficulty != 1 || word.size() <= maxSimpleLetters(language)) return {};
+  return "word " + quoted(word) + " has " + std::to_string(word.size()) +
+         " letters, too long for difficulty 1 (at most " +
+         std::to_string(maxSimpleLetters(language)) + ")";
 }
 
 Verdict checkAssociations(Language language, const std::u32string& word,

@@ -24,6 +24,12 @@ struct Verdict {
 // Reasons a hidden word is refused (its letters and length).
 std::vector<std::string> checkWord(Language language, const std::u32string& word);
 
+// Difficulty 1 is for short everyday words: at most this many letters.
+size_t maxSimpleLetters(Language language);  // 6 in English, 7 in Russian
+
+// Why `word` may not have `difficulty`, or empty.
+std::string difficultyFault(Language language, const std::u32string& word, int difficulty);
+
 // Reasons the associations of `word` are refused, and warnings.
 Verdict checkAssociations(Language language, const std::u32string& word,
                           const std::vector<std::u32string>& associations);

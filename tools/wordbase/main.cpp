@@ -1,8 +1,10 @@
 // wordbase: checks a word list and builds the game's word base from it.
-//   wordbase check <list> --lang en|ru
-//   wordbase build <list> <out.db> --lang en|ru --version N
-// Prints every refusal as file:line: reason and exits with 1 if there is one;
-// a refused list builds nothing.
+//   wordbase check <list> --lang en|ru [--strict]
+//   wordbase build <list> <out.db> --lang en|ru --version N [--strict]
+//   wordbase ids <list> --lang en|ru       prints the table of shipped ids
+// Prints every refusal and warning as file:line: reason, then a summary, and
+// exits with 1 if there is a refusal; with --strict, [strict] warnings are
+// refusals too. A refused list builds nothing.
 #include <iostream>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@ struct Options {
   std::vector<std::string> files;
   std::optional<wordbase::Language> language;
   std::optional<int> version;
+  bool strict = false;
 };
 
 std::optional<int> versionNumber(const std::string& text) {
@@ -29,7 +32,7 @@ std::optional<int> versionNumber(const std::string& text) {
 
 std::optional<Options> parse(int argc, char** argv) {
   if (argc < 2) return std::nullopt;
-  Options options{argv[1], {}, std::nullopt, std::nullopt};
+  Options options{argv[1], {}, std::nullopt, std::nullopt, false};
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--lang" || arg == "--version") && i + 1 == argc) return std::nullopt;
@@ -39,20 +42,31 @@ std::optional<Options> parse(int argc, char** argv) {
     } else if (arg == "--version") {
       options.version = versionNumber(argv[++i]);
       if (!options.version) return std::nullopt;
+    } else if (arg == "--strict") {
+      options.strict = true;
     } else {
       options.files.push_back(arg);
     }
   }
   if (!options.language) return std::nullopt;
-  if (options.command == "check" && options.files.size() == 1) return options;
+  if ((options.command == "check" || options.command == "ids") && options.files.size() == 1)
+    return options;
   if (options.command == "build" && options.files.size() == 2 && options.version) return options;
   return std::nullopt;
 }
 
 int usage() {
-  std::cerr << "usage: wordbase check <list> --lang en|ru\n"
-               "       wordbase build <list> <out.db> --lang en|ru --version N\n";
+  std::cerr << "usage: wordbase check <list> --lang en|ru [--strict]\n"
+               "       wordbase build <list> <out.db> --lang en|ru --version N [--strict]\n"
+               "       wordbase ids <list> --lang en|ru\n";
   return 2;
+}
+
+// The verdict line of a refused list.
+std::string refusal(const wordbase::CheckedList& list, const Options& options) {
+  std::string text = list.fileName + ": " + std::to_string(list.errorCount()) + " fault(s)";
+  if (options.strict) text += ", " + std::to_string(list.strictCount()) + " [strict] warning(s)";
+  return text + (options.command == "build" ? ", nothing built" : "");
 }
 
 }  // namespace
@@ -62,16 +76,19 @@ int main(int argc, char** argv) {
   if (!options) return usage();
   auto list = wordbase::checkWordListFile(options->files[0], *options->language);
   for (const auto& issue : list.issues) std::cerr << list.describe(issue) << "\n";
-  if (!list.ok()) {
-    std::cerr << list.fileName << ": " << list.errorCount() << " fault(s)"
-              << (options->command == "build" ? ", nothing built" : "") << "\n";
+  if (options->command != "ids") std::cout << list.fileName << ": " << wordbase::summarize(list);
+  if (!list.ok(options->strict)) {
+    std::cerr << refusal(list, *options) << "\n";
     return 1;
   }
   if (list.entries.empty()) {
     std::cerr << list.fileName << ": no words\n";
     return 1;
   }
-  std::cout << list.fileName << ": " << wordbase::summarize(list.entries);
+  if (options->command == "ids") {
+    std::cout << wordbase::formatShippedIds(list.entries, list.notes);
+    return 0;
+  }
   if (options->command == "check") return 0;
   std::string error;
   if (!wordbase::writeWordBase(list.entries, options->files[1], *options->version, error)) {

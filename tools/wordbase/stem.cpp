@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "wordbase/list_text.h"
+
 namespace wordbase {
 
 namespace {
@@ -29,13 +31,6 @@ const std::vector<std::u32string>& endingsOf(Language language) {
       U"ИЯ", U"ИИ", U"ИЮ", U"ЬЕ", U"ЬЯ", U"ЬЮ",
       U"А", U"Я", U"О", U"Е", U"Ы", U"И", U"У", U"Ю", U"Ь", U"Й"});
   return language == Language::en ? english : russian;
-}
-
-// Ё and Е count as one letter when roots are compared.
-std::u32string normalised(std::u32string_view text) {
-  std::u32string out(text);
-  std::replace(out.begin(), out.end(), kCapitalYo, kCapitalYe);
-  return out;
 }
 
 std::vector<std::u32string> tokensOf(std::u32string_view text) {

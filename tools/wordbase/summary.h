@@ -1,14 +1,14 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "wordbase/word_list.h"
 
 namespace wordbase {
 
-// Two lines for the tool's report: the words per difficulty (with shares) and
-// how many words have each number of associations.
-std::string summarize(const std::vector<WordEntry>& entries);
+// The tool's report on a checked list: the words per difficulty (with shares),
+// per topic heading, how many words have each number of associations, and
+// how many warnings there are, strict ones and settled pairs included.
+std::string summarize(const CheckedList& list);
 
 }  // namespace wordbase
