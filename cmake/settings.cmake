@@ -21,5 +21,7 @@ list(GET _texture_parts 1 STARLOOM_TEXTURE_KEY_1)
 list(GET _texture_parts 2 STARLOOM_TEXTURE_KEY_2)
 list(GET _texture_parts 3 STARLOOM_TEXTURE_KEY_3)
 
+include(${CMAKE_SOURCE_DIR}/assets/words/versions.cmake)
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/build_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/build_settings.h @ONLY)

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "build_settings.h"
 #include "storage/db_base.h"
 #include "storage/word_descriptor.h"
 
@@ -25,8 +26,8 @@ class DB : public DB_Base {
   using WordIds = std::vector<std::pair<int, int>>;  // (_id, difficulty)
 
   static constexpr int kSettingsVersion = 1;
-  static constexpr int kRuWordsVersion = 4;
-  static constexpr int kEnWordsVersion = 2;
+  static constexpr int kRuWordsVersion = build_settings::ru_words_version;
+  static constexpr int kEnWordsVersion = build_settings::en_words_version;
 
   // Autoreleased; null when the settings cannot be opened.
   static DB* create();

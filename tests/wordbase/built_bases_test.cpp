@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "build_settings.h"
 #include "sqlite_reader.h"
 #include "wordbase/entry_rules.h"
 #include "wordbase/stem.h"
@@ -18,7 +19,7 @@ using wordbase::Language;
 struct Base {
   const char* lang;
   Language language;
-  const char* version;
+  int version;
   const char* demoWord;  // the tutorial's word, which the game shows outside the base
 };
 
@@ -51,7 +52,7 @@ TEST_P(BuiltBase, HasTheGameTablesAndVersion) {
   EXPECT_EQ(columns("definition"), (Names{"word_id", "definition"}));
   EXPECT_EQ(columns("settings"), (Names{"name", "value"}));
   EXPECT_EQ(db_->rows("SELECT name, value FROM settings"),
-            (std::vector<std::vector<std::string>>{{"version", GetParam().version}}));
+            (std::vector<std::vector<std::string>>{{"version", std::to_string(GetParam().version)}}));
 }
 
 TEST_P(BuiltBase, HoldsAThousandOpenWordsOfAllDifficulties) {
@@ -97,9 +98,10 @@ TEST_P(BuiltBase, EveryWordFitsThePadAndHasUsableAssociations) {
                         "'").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, BuiltBase,
-                         ::testing::Values(Base{"en", Language::en, "2", "WATER"},
-                                           Base{"ru", Language::ru, "4", "БЕЛЫЙ"}),
-                         [](const auto& info) { return std::string(info.param.lang); });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, BuiltBase,
+    ::testing::Values(Base{"en", Language::en, build_settings::en_words_version, "WATER"},
+                      Base{"ru", Language::ru, build_settings::ru_words_version, "БЕЛЫЙ"}),
+    [](const auto& info) { return std::string(info.param.lang); });
 
 }  // namespace
