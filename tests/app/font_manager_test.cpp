@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/game_font_manager.h"
-#include "app/registry.h"
+#include "managers/game_font_manager.h"
+#include "base/registry.h"
 #include "platform/base/autorelease_pool.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/device_utils.h"
+#include "managers/device_utils.h"
 #include "host/host_activity.h"
 #include "host/recording_host_activity.h"
 

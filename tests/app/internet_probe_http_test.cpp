@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "app/device_utils.h"
+#include "managers/device_utils.h"
 #include "platform/net/curl_http_client.h"
 #include "platform/runtime/director.h"
 #include "support/loopback_http_server.h"

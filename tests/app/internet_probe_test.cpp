@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/device_utils.h"
+#include "managers/device_utils.h"
 #include "build_settings.h"
 #include "platform/net/recording_http_client.h"
 #include "platform/resources/texture_key.h"

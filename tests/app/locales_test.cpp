@@ -1,11 +1,11 @@
-#include "app/locales.h"
+#include "base/locales.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "app/device_utils.h"
+#include "managers/device_utils.h"
 #include "host/host_activity.h"
 #include "host/recording_host_activity.h"
 

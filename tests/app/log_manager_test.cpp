@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_log_manager.h"
-#include "app/locales.h"
+#include "managers/game_log_manager.h"
+#include "base/locales.h"
 #include "platform/base/autorelease_pool.h"
 #include "platform/base/ref_ptr.h"
 #include "plugins/recording_plugin_kit.h"

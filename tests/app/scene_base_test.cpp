@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/game_scene.h"
-#include "app/registry.h"
+#include "base/registry.h"
 #include "platform/base/autorelease_pool.h"
 #include "platform/base/ref_ptr.h"
 #include "platform/events/event_dispatcher.h"

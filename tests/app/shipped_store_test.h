@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "platform/base/ref_ptr.h"
 #include "platform/resources/file_utils.h"
 #include "storage/db.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_sound_manager.h"
+#include "managers/game_sound_manager.h"
 #include "platform/audio/recording_audio_engine.h"
 #include "platform/base/autorelease_pool.h"
 #include "platform/base/ref_ptr.h"

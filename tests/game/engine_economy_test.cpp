@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/locales.h"
+#include "base/locales.h"
 #include "engine_fixture.h"
 
 namespace {

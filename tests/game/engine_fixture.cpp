@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/locales.h"
-#include "app/registry.h"
+#include "base/locales.h"
+#include "base/registry.h"
 #include "platform/base/autorelease_pool.h"
 #include "platform/base/log.h"
 #include "platform/resources/file_utils.h"

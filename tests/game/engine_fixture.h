@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_log_manager.h"
-#include "app/game_sound_manager.h"
+#include "managers/game_log_manager.h"
+#include "managers/game_sound_manager.h"
 #include "game/game_engine.h"
 #include "game/recording_engine_services.h"
 #include "platform/audio/recording_audio_engine.h"

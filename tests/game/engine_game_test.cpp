@@ -2,7 +2,7 @@
 // the progress pictures.
 #include <string>
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "engine_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Without a test double the engine reaches the registry's services and ads
 // managers.
-#include "app/registry.h"
+#include "base/registry.h"
 #include "engine_fixture.h"
 #include "platform/base/autorelease_pool.h"
 #include "services/achievements.h"

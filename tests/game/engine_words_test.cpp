@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "app/locales.h"
+#include "base/locales.h"
 #include "engine_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "services_fixture.h"
 
-#include "app/device_utils.h"
-#include "app/locales.h"
-#include "app/registry.h"
+#include "managers/device_utils.h"
+#include "base/locales.h"
+#include "base/registry.h"
 #include "platform/base/autorelease_pool.h"
 #include "platform/resources/file_utils.h"
 #include "platform/runtime/director.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/registry.h"
+#include "base/registry.h"
 #include "services/achievements.h"
 #include "services_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/locales.h"
+#include "base/locales.h"
 #include "platform/base/autorelease_pool.h"
 #include "platform/resources/file_utils.h"
 

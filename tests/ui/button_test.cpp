@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_sound_manager.h"
-#include "app/registry.h"
+#include "managers/game_sound_manager.h"
+#include "base/registry.h"
 #include "platform/audio/recording_audio_engine.h"
 #include "platform/base/autorelease_pool.h"
 #include "platform/base/ref_ptr.h"

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <string>
 
-#include "app/game_font_manager.h"
-#include "app/registry.h"
+#include "managers/game_font_manager.h"
+#include "base/registry.h"
 #include "build_settings.h"
 #include "platform/base/autorelease_pool.h"
 #include "platform/resources/file_utils.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "app/game_font_manager.h"
+#include "managers/game_font_manager.h"
 #include "app/game_scene.h"
-#include "app/game_sound_manager.h"
-#include "app/registry.h"
+#include "managers/game_sound_manager.h"
+#include "base/registry.h"
 #include "build_settings.h"
 #include "platform/audio/recording_audio_engine.h"
 #include "platform/base/autorelease_pool.h"
