@@ -135,3 +135,173 @@ TEST(GiveAway, ComparesStemsBothWays) {
         << "case " << &c - cases.data();
   }
 }
+
+namespace {
+
+// "id|2|WORD|..." with the given associations, filled up to six with ones no
+// other line uses, so only the rule under test can speak.
+std::string entry(int id, const std::string& word, std::vector<std::string> associations,
+                  int difficulty = 2) {
+  for (int k = 0; associations.size() < 6; ++k) {
+    associations.push_back(std::to_string(1000 + id * 10 + k));  // digits suit both alphabets
+  }
+  std::string line = std::to_string(id) + "|" + std::to_string(difficulty) + "|" + word + "|";
+  for (size_t i = 0; i < associations.size(); ++i) line += (i ? ";" : "") + associations[i];
+  return line + "\n";
+}
+
+struct Warning {
+  int line;
+  std::string part;  // a part of the message
+  bool strict;
+};
+
+// Exactly the expected warnings, and no refusal.
+void expectWarnings(const wordbase::CheckedList& list, const std::vector<Warning>& expected) {
+  std::vector<bool> matched(list.issues.size());
+  for (const auto& want : expected) {
+    bool found = false;
+    for (size_t i = 0; i < list.issues.size() && !found; ++i) {
+      const auto& issue = list.issues[i];
+      if (!matched[i] && issue.warning && issue.strict == want.strict && issue.line == want.line &&
+          issue.message.find(want.part) != std::string::npos) {
+        matched[i] = found = true;
+      }
+    }
+    EXPECT_TRUE(found) << "no warning on line " << want.line << ": " << want.part;
+  }
+  for (size_t i = 0; i < list.issues.size(); ++i) {
+    EXPECT_TRUE(matched[i]) << "unexpected: " << list.describe(list.issues[i]);
+  }
+}
+
+struct ListCase {
+  const char* what;
+  Language language;
+  std::string text;
+  std::vector<Warning> warnings;
+};
+
+void expectEach(const std::vector<ListCase>& cases, const wordbase::ShippedIds* shipped = nullptr) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    expectWarnings(wordbase::checkWordList(c.text, "t.txt", c.language, shipped), c.warnings);
+  }
+}
+
+}  // namespace
+
+TEST(WordListChecker, WarnsOfWordsTooCloseToEachOther) {
+  expectEach({
+      {"three shared associations", Language::en,
+       entry(1, "CAT", {"PET", "FUR", "TAIL"}) + entry(2, "DOG", {"PET", "FUR", "TAIL"}),
+       {{2, "CAT (line 1) and DOG (line 2) share 3 associations: FUR, PET, TAIL", true}}},
+      {"two shared are fine", Language::en,
+       entry(1, "CAT", {"PET", "FUR"}) + entry(2, "DOG", {"PET", "FUR"}), {}},
+      {"a listed word and two more", Language::en,
+       entry(1, "CAT", {"PET", "FUR"}) + entry(2, "MOUSE", {"CAT", "PET", "FUR"}),
+       {{2, "MOUSE (line 2) lists CAT (line 1) as an association, and they share 2 more: FUR, PET",
+         true}}},
+      {"a listed word and one more", Language::en,
+       entry(1, "CAT", {"PET"}) + entry(2, "MOUSE", {"CAT", "PET"}), {}},
+      {"listing and sharing three is one warning", Language::en,
+       entry(1, "CAT", {"PET", "FUR", "TAIL"}) + entry(2, "KITTEN", {"CAT", "PET", "FUR", "TAIL"}),
+       {{2, "share 3 associations", true}}},
+      {"Ё and Е are one letter", Language::ru,
+       entry(1, "ЕЖ", {"ЁЛКА", "ИГЛЫ", "ЛЕС"}) + entry(2, "ДИКОБРАЗ", {"ЕЛКА", "ИГЛЫ", "ЛЕС"}),
+       {{2, "share 3 associations", true}}},
+      {"a stem starts another word", Language::en,
+       entry(1, "SNOW", {}) + entry(2, "SNOWMAN", {}) + entry(3, "HOUSE", {}) +
+           entry(4, "HOUSING", {}),
+       {{2, "SNOWMAN (line 2) starts with SNOW, the stem of SNOW (line 1)", true},
+        {4, "HOUSING (line 4) starts with HOUS, the stem of HOUSE (line 3)", true}}},
+      {"short stems and other letters are fine", Language::en,
+       entry(1, "CAT", {}) + entry(2, "CATALOGUE", {}) + entry(3, "SNOW", {}) +
+           entry(4, "SNAKE", {}),
+       {}},
+      {"a Russian stem", Language::ru, entry(1, "ДЕРЕВО", {}) + entry(2, "ДЕРЕВНЯ", {}),
+       {{2, "starts with ДЕРЕВ, the stem of ДЕРЕВО", true}}},
+  });
+}
+
+TEST(WordListChecker, AcceptedPairsSettleTheirWarningsOnly) {
+  const std::string pairs = entry(1, "CAT", {"PET", "FUR", "TAIL"}) +
+                            entry(2, "DOG", {"PET", "FUR", "TAIL"}) + entry(3, "SNOW", {}) +
+                            entry(4, "SNOWMAN", {});
+  auto list = wordbase::checkWordList(pairs +
+                                          "# accepted: DOG CAT\n"
+                                          "# accepted: SNOW SUN\n"
+                                          "# accepted: SNOW DOG\n",
+                                      "t.txt", Language::en);
+  expectWarnings(list, {{4, "SNOWMAN (line 4) starts with SNOW", true},
+                        {6, "accepted pair names 'SUN', not a word of the list", false},
+                        {7, "accepted pair SNOW DOG has nothing to settle", false}});
+  EXPECT_EQ(list.acceptedPairs, 1u);
+
+  auto faulty = wordbase::checkWordList("# accepted: CAT\n# accepted: CAT CAT\n", "t.txt", Language::en);
+  expectRefusals(faulty, {{1, "expected '# accepted: WORD OTHERWORD'"},
+                          {2, "expected '# accepted: WORD OTHERWORD'"}});
+}
+
+TEST(WordListChecker, WarnsOfAnAssociationInMoreThanTwelveEntries) {
+  const char* words[] = {"ANT", "BEE", "CAT", "DOG", "EEL", "FOX", "GNU",
+                         "HEN", "IBEX", "JAY", "KOI", "LYNX", "MOLE"};
+  std::string twelve, thirteen;
+  for (int i = 0; i < 13; ++i) {
+    (i < 12 ? twelve : thirteen) += entry(i + 1, words[i], {"ANIMAL"});
+  }
+  expectEach({
+      {"twelve", Language::en, twelve, {}},
+      {"thirteen", Language::en, twelve + thirteen,
+       {{1, "association 'ANIMAL' is in 13 entries (at most 12): ANT, BEE,", true}}},
+  });
+}
+
+TEST(WordListChecker, KeepsDifficultyOneForShortWords) {
+  expectEach({
+      {"English: six letters", Language::en, entry(1, "ORANGE", {}, 1) + entry(2, "BICYCLE", {}, 2),
+       {}},
+      {"English: seven", Language::en, entry(1, "BICYCLE", {}, 1) + entry(2, "ORANGE", {}, 2),
+       {{1, "'BICYCLE' has 7 letters, too long for difficulty 1 (at most 6)", true}}},
+      {"Russian: seven", Language::ru, entry(1, "КАРТИНА", {}, 1) + entry(2, "ДОМ", {}, 2), {}},
+      {"Russian: eight", Language::ru, entry(1, "КАРАНДАШ", {}, 1) + entry(2, "ДОМ", {}, 2),
+       {{1, "too long for difficulty 1 (at most 7)", true}}},
+  });
+}
+
+TEST(WordListChecker, WarnsOfTooManySimpleWordsInALongList) {
+  const auto listOf = [](int simple, int total) {
+    std::string text;
+    for (int i = 0; i < total; ++i) {
+      std::string word;
+      for (int n = i; word.size() < 3 || n > 0; n /= 26) word += static_cast<char>('A' + n % 26);
+      text += entry(i + 1, "Q" + word, {}, i < simple ? 1 : 2);
+    }
+    return text;
+  };
+  expectEach({
+      {"30 %", Language::en, listOf(30, 100), {}},
+      {"31 %", Language::en, listOf(31, 100), {{0, "difficulty 1 holds 31 of 100 words", false}}},
+      {"a short list says nothing", Language::en, listOf(2, 3), {}},
+  });
+}
+
+TEST(WordListChecker, ChecksMarkedProperNames) {
+  const std::string names = entry(1, "МОСКВА", {}) + entry(2, "ВОЛГА", {}, 1) + entry(3, "ЛЕС", {});
+  std::string many, ids;
+  const char* initials[] = {"А", "Б", "В", "Г", "Д", "Ж", "З", "И", "К", "Л", "М",
+                            "Н", "О", "П", "Р", "С", "Т", "У", "Ф", "Х", "Ц"};
+  for (int i = 0; i < 21; ++i) {
+    many += entry(i + 1, initials[i] + std::string("ОРОД"), {});
+    ids += (i ? ", " : "") + std::to_string(i + 1);
+  }
+  expectEach({
+      {"Russian, not simple", Language::ru, names + "# proper names: 1, 2, 9\n",
+       {{2, "proper name 'ВОЛГА' at difficulty 1", true},
+        {4, "proper names list holds id 9, not an entry of the list", false}}},
+      {"English has none", Language::en, entry(1, "LONDON", {}) + "# proper names: 1\n",
+       {{2, "proper names belong in the Russian list only", true}}},
+      {"at most twenty", Language::ru, many + "# proper names: " + ids + "\n",
+       {{0, "21 proper names (at most 20)", true}}},
+  });
+}

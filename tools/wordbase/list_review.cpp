@@ -71,7 +71,7 @@ void reviewSimpleShare(CheckedList& list) {
   const size_t total = list.entries.size();
   const size_t simple = std::count_if(list.entries.begin(), list.entries.end(),
                                       [](const WordEntry& e) { return e.difficulty == 1; });
-  if (total > 0 && simple * 100 > total * kMaxSimpleSharePercent) {
+  if (total >= kMinListForShare && simple * 100 > total * kMaxSimpleSharePercent) {
     warn(list, 0,
          "difficulty 1 holds " + std::to_string(simple) + " of " + std::to_string(total) +
              " words (aim for at most " + std::to_string(kMaxSimpleSharePercent) + " %)",

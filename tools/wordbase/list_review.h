@@ -11,6 +11,7 @@ namespace wordbase {
 
 constexpr size_t kMaxProperNames = 20;
 constexpr size_t kMaxSimpleSharePercent = 30;
+constexpr size_t kMinListForShare = 50;  // the share of a shorter list says little
 
 // The rules over the whole list, once its lines are read; adds to `list.issues`.
 // Strict warnings: similar pairs not accepted, associations in too many

@@ -2,9 +2,9 @@
 //   wordbase check <list> --lang en|ru [--strict]
 //   wordbase build <list> <out.db> --lang en|ru --version N [--strict]
 //   wordbase ids <list> --lang en|ru       prints the table of shipped ids
-// Prints every refusal and warning as file:line: reason, then a summary, and
-// exits with 1 if there is a refusal; with --strict, [strict] warnings are
-// refusals too. A refused list builds nothing.
+// Prints every refusal (check: every warning too) as file:line: reason, then
+// a summary, and exits with 1 if there is a refusal; with --strict, [strict]
+// warnings are refusals too. A refused list builds nothing.
 #include <iostream>
 #include <optional>
 #include <string>
@@ -62,6 +62,11 @@ int usage() {
   return 2;
 }
 
+// A build prints only what refuses the list; check prints every warning too.
+bool shown(const wordbase::Issue& issue, const Options& options) {
+  return options.command == "check" || !issue.warning || (options.strict && issue.strict);
+}
+
 // The verdict line of a refused list.
 std::string refusal(const wordbase::CheckedList& list, const Options& options) {
   std::string text = list.fileName + ": " + std::to_string(list.errorCount()) + " fault(s)";
@@ -75,8 +80,13 @@ int main(int argc, char** argv) {
   auto options = parse(argc, argv);
   if (!options) return usage();
   auto list = wordbase::checkWordListFile(options->files[0], *options->language);
-  for (const auto& issue : list.issues) std::cerr << list.describe(issue) << "\n";
+  for (const auto& issue : list.issues) {
+    if (shown(issue, *options)) std::cerr << list.describe(issue) << "\n";
+  }
   if (options->command != "ids") std::cout << list.fileName << ": " << wordbase::summarize(list);
+  if (options->command == "build" && list.warningCount() > 0) {
+    std::cout << "(wordbase check " << list.fileName << " lists the warnings)\n";
+  }
   if (!list.ok(options->strict)) {
     std::cerr << refusal(list, *options) << "\n";
     return 1;
