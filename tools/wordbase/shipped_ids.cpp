@@ -118,7 +118,9 @@ std::string formatShippedIds(const std::vector<WordEntry>& entries, const ListNo
   std::map<int, std::u32string> rows;
   for (const auto& [id, line] : notes.retired) rows.emplace(id, U"");
   for (const auto& entry : entries) rows[entry.id] = entry.word;
-  std::string text;
+  std::string text =
+      "# The ids of the shipped base: id|WORD, or id| for an id retired by then.\n"
+      "# Made with `wordbase ids` when a version ships (README.md); not edited by hand.\n";
   for (const auto& [id, word] : rows) text += std::to_string(id) + "|" + encodeUtf8(word) + "\n";
   return text;
 }

@@ -25,7 +25,8 @@ struct ShippedIds {
 // Reads a table; each faulty line adds "line N: reason" to `errors` and is skipped.
 ShippedIds parseShippedIds(std::string_view text, std::vector<std::string>& errors);
 
-// The table of a checked list, ids in order: what to commit when a version ships.
+// The table of a checked list, ids in order, below a header comment: what to
+// commit when a version ships.
 std::string formatShippedIds(const std::vector<WordEntry>& entries, const ListNotes& notes);
 
 // Holds the list to the table. Refused: an id that stood for another word
