@@ -1,21 +1,12 @@
 #include "app/base_scene.h"
 
+#include "app/game_scene_manager.h"
+#include "base/registry.h"
 #include "platform/events/event_dispatcher.h"
 #include "platform/events/keyboard_listener.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/draw_node.h"
 #include "ui/node_area.h"
-
-namespace {
-
-std::function<void()>& scene_back_handler() {
-  static std::function<void()> handler;
-  return handler;
-}
-
-}  // namespace
-
-void set_scene_back_handler(std::function<void()> handler) { scene_back_handler() = std::move(handler); }
 
 BaseScene::BaseScene(int fps) : cur_frame_rate(fps), normal_frame_rate(fps) {}
 
@@ -40,11 +31,14 @@ bool BaseScene::base_init(const platform::Color4B& colour) {
 }
 
 void BaseScene::on_key_released(int key) {
-  if (key != platform::kKeyBack) return;
+  if (key == platform::kKeyBack) on_back_key();
+}
+
+void BaseScene::on_back_key() {
   if (has_openned_dialogs()) {
     close_all_dialogs();
-  } else if (scene_back_handler()) {
-    scene_back_handler()();
+  } else if (GameSceneManager* scenes = get_scene_manager()) {
+    scenes->SwitchSceneBack();
   }
 }
 

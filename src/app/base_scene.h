@@ -3,15 +3,15 @@
 // key, a power-saving frame rate and the receivers of the game-wide
 // broadcasts of the scene manager.
 //
-// The back key closes the open dialog when there is one, else leaves the
-// screen through the scene manager's SwitchSceneBack (set_scene_back_handler).
+// The back key (Esc, and Backspace where no child listener takes it first)
+// closes the open dialog when there is one, else leaves the screen through
+// the scene manager's SwitchSceneBack. Key presses and other keys are
+// ignored.
 //
 // Frame rate: a screen runs at the rate it gives the constructor, applied
 // when it becomes the running scene. A screen that wants power saving calls
 // update_freeze_state every frame and reset_freeze_state when the player
 // acts; after 15 s without a reset it drops to 10 frames per second.
-#include <functional>
-
 #include "platform/base/color.h"
 #include "platform/scene/scene.h"
 
@@ -50,6 +50,9 @@ class BaseScene : public platform::Scene {
  protected:
   using platform::Scene::init;
 
+  // The back key released: the open dialog closed, else SwitchSceneBack.
+  virtual void on_back_key();
+
  private:
   void on_key_released(int key);
 
@@ -57,7 +60,3 @@ class BaseScene : public platform::Scene {
   int cur_frame_rate;
   int normal_frame_rate;
 };
-
-// Where the back key goes when no dialog is open: the scene manager installs
-// its SwitchSceneBack here. Without a handler the key only closes dialogs.
-void set_scene_back_handler(std::function<void()> handler);

@@ -24,14 +24,20 @@ bool GameScene::init(std::function<void()> on_ready) {
   GameEngine* engine = get_game_engine();
   if (!engine) return false;
   background_index = engine->get_cur_background();
-  background_area = node_area(this, 0.5f, 0.5f, 1.0f, 0.8f, 0.5f, 0.5f);
-  background = add_background_picture();
+  set_background_picture(GameEngine::get_background_name2(background_index),
+                         node_area(this, 0.5f, 0.5f, 1.0f, 0.8f, 0.5f, 0.5f), ss_fill);
   return true;
 }
 
-platform::Sprite* GameScene::add_background_picture() {
-  auto* picture = platform::Sprite::create(GameEngine::get_background_name2(background_index));
-  if (!add_node(this, picture, ss_fill, background_area, true)) return nullptr;
+platform::Sprite* GameScene::set_background_picture(const std::string& file, const node_area& area, int scale_type) {
+  background_area = area;
+  background = add_background_picture(file, scale_type);
+  return background;
+}
+
+platform::Sprite* GameScene::add_background_picture(const std::string& file, int scale_type) {
+  auto* picture = platform::Sprite::create(file);
+  if (!add_node(this, picture, scale_type, background_area, true)) return nullptr;
   picture->setLocalZOrder(kBackgroundZOrder);
   return picture;
 }
@@ -43,7 +49,7 @@ void GameScene::change_background() {
   if (index == background_index) return;
   background_index = index;
   platform::Sprite* old_picture = background;
-  background = add_background_picture();
+  background = add_background_picture(GameEngine::get_background_name2(index), ss_fill);
   if (old_picture) {
     old_picture->runAction(platform::Sequence::create(
         platform::Spawn::create(

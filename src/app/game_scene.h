@@ -11,6 +11,7 @@
 // menu, play, settings, about, other games and bonus screens) is added to
 // the stored visits mask, until those six bits are all set.
 #include <functional>
+#include <string>
 
 #include "app/base_scene.h"
 #include "game/game_engine.h"
@@ -48,8 +49,14 @@ class GameScene : public BaseScene, public DialogHost {
   platform::Sprite* get_background() const { return background; }
   GameEngine::back_grounds get_background_index() const { return background_index; }
 
+ protected:
+  // Puts the image `file` into `area` by `scale_type` as the background
+  // picture, behind everything but the backdrop; null when it cannot be
+  // shown (logged by the engine).
+  platform::Sprite* set_background_picture(const std::string& file, const node_area& area, int scale_type);
+
  private:
-  platform::Sprite* add_background_picture();
+  platform::Sprite* add_background_picture(const std::string& file, int scale_type);
   void record_visit();
 
   platform::RefPtr<platform::Node> dialog;  // also a child while open

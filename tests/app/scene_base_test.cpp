@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game_scene.h"
+#include "app/game_scene_manager.h"
 #include "base/registry.h"
 #include "platform/base/autorelease_pool.h"
 #include "platform/base/ref_ptr.h"
@@ -59,15 +60,22 @@ class StubEngine : public GameEngine {
   back_grounds background = GE_BG_1;
 };
 
+// Counts the back switches the screens ask for.
+class CountingScenes : public GameSceneManager {
+ public:
+  void SwitchSceneBack() override { ++backs; }
+  int backs = 0;
+};
+
 class SceneBaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     director().reset();
-    set_scene_back_handler([this] { ++backs_; });
+    g_sceneManager = &scenes_;
   }
   void TearDown() override {
     director().reset();
-    set_scene_back_handler(nullptr);
+    g_sceneManager = nullptr;
     g_dbManager = nullptr;
     g_game_engine = nullptr;
     platform::AutoreleasePool::current().clear();
@@ -88,7 +96,7 @@ class SceneBaseTest : public ::testing::Test {
   }
   void back() { director().getEventDispatcher()->injectKeyReleased(platform::kKeyBack); }
 
-  int backs_ = 0;
+  CountingScenes scenes_;
 };
 
 TEST_F(SceneBaseTest, BackClosesTheOpenDialogFirstThenLeaves) {
@@ -97,17 +105,17 @@ TEST_F(SceneBaseTest, BackClosesTheOpenDialogFirstThenLeaves) {
   dialog->scheduleOnce([](float) {}, 5, "pending");
   EXPECT_TRUE(scene->has_openned_dialogs());
   back();
-  EXPECT_EQ(backs_, 0);
+  EXPECT_EQ(scenes_.backs, 0);
   EXPECT_FALSE(scene->has_openned_dialogs());
   EXPECT_EQ(dialog->getParent(), nullptr);
   EXPECT_FALSE(dialog->isScheduled("pending"));  // removed with clean-up
   back();
-  EXPECT_EQ(backs_, 1);
+  EXPECT_EQ(scenes_.backs, 1);
 
   // Other keys and key presses do nothing.
   director().getEventDispatcher()->injectKeyPressed(platform::kKeyBack);
   director().getEventDispatcher()->injectKeyReleased(platform::kKeyBack + 1);
-  EXPECT_EQ(backs_, 1);
+  EXPECT_EQ(scenes_.backs, 1);
 }
 
 TEST_F(SceneBaseTest, ASecondDialogReplacesTheFirst) {

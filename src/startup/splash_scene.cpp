@@ -1,0 +1,55 @@
+#include "startup/splash_scene.h"
+
+#include <new>
+
+#include "app/game_scene_manager.h"
+#include "app/main_application.h"
+#include "base/registry.h"
+
+namespace {
+
+const platform::Color4B kBackdropColour(0, 9, 37, 255);
+
+}  // namespace
+
+SplashScene* SplashScene::create() {
+  auto* scene = new (std::nothrow) SplashScene();
+  if (!scene) return nullptr;
+  if (!scene->set_up()) {
+    scene->release();
+    return nullptr;
+  }
+  scene->autorelease();
+  return scene;
+}
+
+bool SplashScene::set_up() {
+  // base_init, not GameScene::init: the game engine does not exist yet.
+  if (!base_init(kBackdropColour)) return false;
+  setName("SplashScene");
+  if (platform::Sprite* picture = set_background_picture("splash.webp", node_area(this, 0.5f, 0.5f, 1.0f, 0.8f), ss_fit)) {
+    picture->setName("splash");
+  }
+  return true;
+}
+
+int SplashScene::getID() const { return GE_SPLASH_SCENE; }
+
+void SplashScene::onBecameRunningScene() {
+  GameScene::onBecameRunningScene();
+  if (isScheduled("load_resources") || isScheduled("start_the_game")) return;
+  scheduleOnce([this](float dt) { load_resources(dt); }, kLoadDelay, "load_resources");
+}
+
+void SplashScene::load_resources(float) {
+  if (!g_main_application) return;
+  if (g_main_application->load_resources()) {
+    scheduleOnce([this](float dt) { start_the_game(dt); }, kMenuDelay, "start_the_game");
+  } else {
+    g_main_application->doExit();
+  }
+}
+
+void SplashScene::start_the_game(float) {
+  if (GameSceneManager* scenes = get_scene_manager()) scenes->SwitchSceneForward(GE_MAIN_MENU_SCENE);
+}
