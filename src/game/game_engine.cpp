@@ -8,7 +8,7 @@
 #include "base/registry.h"
 #include "game/engine_services.h"
 #include "platform/base/create.h"
-#include "storage/db.h"
+#include "game/engine_store.h"
 #include "storage/sql_exceptions.h"
 
 GameEngine* GameEngine::create() { return platform::createAndInit<GameEngine>(); }
@@ -54,38 +54,36 @@ void GameEngine::load() {
 }
 
 void GameEngine::read_stored_game() {
-  DB* db = store();
-  game_started = db->getStartedGameState();
-  game_finished = db->getFinishedGameState();
-  finishes_count = db->getFinishesCountState();
-  only_simple_words = db->getOnlySimpleWordsState();
-  crystalls_presented_num = db->getCrystallsPresentedNum();
-  crystalls_amount = db->getCrystallsAmount();
-  score = db->getPassedWordsState();
-  pause_between_words = db->getPauseModeState();
-  elapsed_time = static_cast<float>(db->getTimeState());
-  hints_status = static_cast<unsigned>(db->getWordsHintState());
-  add_time_description_count = db->getAddTimeDescriptionCount();
-  add_time_used = db->getAddTimeUsedState();
+  game_started = stored("getStartedGameState", &DB::getStartedGameState, false);
+  game_finished = stored("getFinishedGameState", &DB::getFinishedGameState, false);
+  finishes_count = stored("getFinishesCountState", &DB::getFinishesCountState, 0);
+  only_simple_words = stored("getOnlySimpleWordsState", &DB::getOnlySimpleWordsState, true);
+  crystalls_presented_num = stored("getCrystallsPresentedNum", &DB::getCrystallsPresentedNum, 0);
+  crystalls_amount = stored("getCrystallsAmount", &DB::getCrystallsAmount, 0);
+  score = stored("getPassedWordsState", &DB::getPassedWordsState, 0);
+  pause_between_words = stored("getPauseModeState", &DB::getPauseModeState, false);
+  elapsed_time = static_cast<float>(stored("getTimeState", &DB::getTimeState, 0));
+  hints_status = static_cast<unsigned>(stored("getWordsHintState", &DB::getWordsHintState, 0));
+  add_time_description_count = stored("getAddTimeDescriptionCount", &DB::getAddTimeDescriptionCount, 0);
+  add_time_used = stored("getAddTimeUsedState", &DB::getAddTimeUsedState, false);
 }
 
 void GameEngine::startGame() {
-  DB* db = store();
-  db->eraseCurrentGame();
+  save("eraseCurrentGame", &DB::eraseCurrentGame);
   game_started = true;
-  db->updateStartedGameState(true);
+  save("updateStartedGameState", &DB::updateStartedGameState, true);
   game_finished = false;
-  db->updateFinishedGameState(false);
+  save("updateFinishedGameState", &DB::updateFinishedGameState, false);
   elapsed_time = 0;
-  db->updateTimeState(0);
+  save("updateTimeState", &DB::updateTimeState, 0);
   first_hint_streak = 0;
   clean_words_streak = 0;
   add_time_used = false;
-  db->updateAddTimeUsedState(false);
+  save("updateAddTimeUsedState", &DB::updateAddTimeUsedState, false);
   pause_between_words = false;
-  db->updatePauseModeState(false);
+  save("updatePauseModeState", &DB::updatePauseModeState, false);
   score = 0;
-  db->updatePassedWordsState(0);
+  save("updatePassedWordsState", &DB::updatePassedWordsState, 0);
   final_time_signalled = false;
   set_new_current_word();
 }
@@ -108,12 +106,11 @@ void GameEngine::step(float dt) {
 }
 
 void GameEngine::finish_game() {
-  DB* db = store();
   game_finished = true;
-  db->updateFinishedGameState(true);
+  save("updateFinishedGameState", &DB::updateFinishedGameState, true);
   ++finishes_count;
-  db->updateFinishesCountState(finishes_count);
-  db->updateTimeState(static_cast<int>(elapsed_time));
+  save("updateFinishesCountState", &DB::updateFinishesCountState, finishes_count);
+  save("updateTimeState", &DB::updateTimeState, static_cast<int>(elapsed_time));
   word_time = 0;
   EngineServices& services = EngineServices::current();
   services.submit_score(get_score());
@@ -129,7 +126,7 @@ void GameEngine::finish_game() {
 void GameEngine::add_seconds(int n) {
   elapsed_time -= static_cast<float>(n);
   if (elapsed_time < 0) elapsed_time = 1;
-  store()->updateTimeState(static_cast<int>(elapsed_time));
+  save("updateTimeState", &DB::updateTimeState, static_cast<int>(elapsed_time));
 }
 
 GameEngine::back_grounds GameEngine::get_cur_background() {
@@ -141,21 +138,21 @@ GameEngine::back_grounds GameEngine::get_cur_background() {
 
 void GameEngine::increase_show_add_time_description_coount() {
   ++add_time_description_count;
-  store()->updateAddTimeDescriptionCount(add_time_description_count);
+  save("updateAddTimeDescriptionCount", &DB::updateAddTimeDescriptionCount, add_time_description_count);
 }
 
 void GameEngine::set_add_time_used() {
   add_time_used = true;
-  store()->updateAddTimeUsedState(true);
+  save("updateAddTimeUsedState", &DB::updateAddTimeUsedState, true);
 }
 
 void GameEngine::on_enter_background() {
-  if (DB* db = store()) db->updateTimeState(static_cast<int>(elapsed_time));
+  if (store()) save("updateTimeState", &DB::updateTimeState, static_cast<int>(elapsed_time));
 }
 
 void GameEngine::change_locale(GameLocales locale) {
   ge_cur_locale = locale;
-  store()->updateLocaleState(locale);
+  save("updateLocaleState", &DB::updateLocaleState, locale);
   load();
 }
 

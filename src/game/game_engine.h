@@ -7,7 +7,9 @@
 // word (set_cur_word_guessed) and asks for the next (set_new_current_word).
 // Every change is written to the store of get_db_manager() at once, under
 // the current language's keys, so each language has a game of its own and a
-// game resumes after a restart in the state it was left in:
+// game resumes after a restart in the state it was left in. A store call
+// that fails (a full or read-only disk) is logged with its name and the
+// game goes on from its in-memory state; no store error leaves the engine:
 //
 //   no game        isGameStarted() false                 -> startGame()
 //   word           the clock runs                        -> guessed: between words; 6000 s: finished
@@ -208,6 +210,11 @@ class GameEngine : public Engine {
 
  private:
   static DB* store();
+  // One store write or read, guarded on its own (engine_store.h).
+  template <typename Store, typename... Params, typename... Values>
+  void save(const char* call, void (Store::*write)(Params...), Values... values);
+  template <typename Store, typename T>
+  T stored(const char* call, T (Store::*read)(), T fallback);
   void read_stored_game();
   void restore_current_word();
   void switch_simple_mode_if_due();

@@ -6,11 +6,11 @@
 #include "managers/game_sound_manager.h"
 #include "base/registry.h"
 #include "game/game_engine.h"
-#include "storage/db.h"
+#include "game/engine_store.h"
 
 void GameEngine::set_crystalls(long long amount) {
   crystalls_amount = static_cast<int>(std::clamp<long long>(amount, 0, INT_MAX));
-  store()->updateCrystallsAmount(crystalls_amount);
+  save("updateCrystallsAmount", &DB::updateCrystallsAmount, crystalls_amount);
 }
 
 void GameEngine::add_crystalls(unsigned n) { set_crystalls(static_cast<long long>(crystalls_amount) + n); }
@@ -46,7 +46,7 @@ void GameEngine::present_crystalls() {
                         crystalls_amount < kOpenLetterPrice && score <= 49 && further_associations_shown();
   if (!stuck_and_poor) return;
   ++crystalls_presented_num;
-  store()->updateCrystallsPresentedNum(crystalls_presented_num);
+  save("updateCrystallsPresentedNum", &DB::updateCrystallsPresentedNum, crystalls_presented_num);
   set_crystalls(static_cast<long long>(crystalls_amount) + kPresentCrystals);
   if (GameLogManager* log = get_log_manager())
     log->LogEvent("present", {{"number", LogManager::number(kPresentCrystals)}});
@@ -58,9 +58,10 @@ void GameEngine::on_gift_received(int kind) {
   if (on_gift) on_gift(kind);
 }
 
-unsigned GameEngine::get_geton_amnt() { return static_cast<unsigned>(store()->getGetonAmnt()); }
+// Not kept in memory: a failed read shows none, so nothing is spent.
+unsigned GameEngine::get_geton_amnt() { return static_cast<unsigned>(stored("getGetonAmnt", &DB::getGetonAmnt, 0)); }
 
 void GameEngine::decrease_geton_amnt(unsigned n) {
   unsigned amount = get_geton_amnt();
-  if (amount >= n) store()->updateGetonAmnt(amount - n);
+  if (amount >= n) save("updateGetonAmnt", &DB::updateGetonAmnt, amount - n);
 }

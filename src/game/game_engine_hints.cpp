@@ -3,8 +3,8 @@
 #include <set>
 #include <utility>
 
+#include "game/engine_store.h"
 #include "game/game_engine.h"
-#include "storage/db.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void GameEngine::generateHintsStatus(const std::vector<std::u32string>& associat
     for (unsigned slot = 0; slot < kSlots; ++slot) hints_status |= order[slot] << (8 * slot);
     hints_status |= kShown;
   }
-  store()->updateWordsHintState(static_cast<int>(hints_status));
+  save("updateWordsHintState", &DB::updateWordsHintState, static_cast<int>(hints_status));
 }
 
 std::u32string GameEngine::get_hint_value(unsigned slot) {
@@ -46,7 +46,7 @@ std::u32string GameEngine::get_hint_value(unsigned slot) {
 void GameEngine::openHint(int slot) {
   if (slot < 0 || slot >= static_cast<int>(kSlots)) return;
   hints_status |= kShown << (8 * slot);
-  store()->updateWordsHintState(static_cast<int>(hints_status));
+  save("updateWordsHintState", &DB::updateWordsHintState, static_cast<int>(hints_status));
 }
 
 std::u32string GameEngine::getOpennedAssociations() {

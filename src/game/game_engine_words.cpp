@@ -5,8 +5,8 @@
 #include "base/locales.h"
 #include "base/registry.h"
 #include "game/engine_services.h"
+#include "game/engine_store.h"
 #include "game/game_engine.h"
-#include "storage/db.h"
 #include "storage/sql_exceptions.h"
 #include "text/game_string_manager.h"
 
@@ -26,37 +26,38 @@ int stored_word_id(DB& db) {
 
 void GameEngine::restore_current_word() {
   DB* db = store();
-  WordEntry stored = db->getCurWord();
+  WordEntry saved = db->getCurWord();
   // Its difficulty is not needed: the next word drops it.
-  if (stored.first == -1 && pause_between_words) stored = {stored_word_id(*db), 0};
-  if (stored.first != -1) {
-    next_words.push_back(stored);
+  if (saved.first == -1 && pause_between_words) saved = {stored_word_id(*db), 0};
+  if (saved.first != -1) {
+    next_words.push_back(saved);
   } else {
     db->getWordsIds(words_pool);
     if (!words_pool.empty()) move_element_into_new_vector(words_pool, 0, next_words);
   }
-  if (take_showable_word() && cur_word.getID() == stored.first) return;
+  if (take_showable_word() && cur_word.getID() == saved.first) return;
   // Another word than the one stored: it must not inherit the old word's
   // associations and letters.
-  db->eraseCurWordState();
-  if (has_word()) db->updateCurWord(cur_word.getID());
+  save("eraseCurWordState", &DB::eraseCurWordState);
+  if (has_word()) save("updateCurWord", &DB::updateCurWord, cur_word.getID());
   generateHintsStatus(cur_word.getTips());
-  if (pause_between_words) db->updatePauseModeState(true);
+  if (pause_between_words) save("updatePauseModeState", &DB::updatePauseModeState, true);
 }
 
 void GameEngine::set_new_current_word() {
   switch_simple_mode_if_due();
   if (!next_words.empty()) next_words.pop_back();
-  DB* db = store();
-  db->eraseCurWordState();
+  save("eraseCurWordState", &DB::eraseCurWordState);
+  bool drawn = false;
   try {
-    if (take_showable_word()) db->updateCurWord(cur_word.getID());
+    drawn = take_showable_word();
   } catch (const SqlDatabaseException& error) {
     lose_words_base(error);
   }
+  if (drawn) save("updateCurWord", &DB::updateCurWord, cur_word.getID());
   generateHintsStatus(cur_word.getTips());
   pause_between_words = false;
-  db->updatePauseModeState(false);
+  save("updatePauseModeState", &DB::updatePauseModeState, false);
   word_time = 0;
   letter_openned_in_word = false;
   unused_closed_in_word = false;
@@ -71,7 +72,7 @@ void GameEngine::switch_simple_mode_if_due() {
   words_pool.insert(words_pool.end(), next_words.begin(), next_words.end());
   next_words.clear();
   only_simple_words = !only_simple_words;
-  store()->updateOnlySimpleWordsState(only_simple_words);
+  save("updateOnlySimpleWordsState", &DB::updateOnlySimpleWordsState, only_simple_words);
 }
 
 bool GameEngine::take_showable_word() {
@@ -138,9 +139,9 @@ void GameEngine::set_cur_word_guessed(bool letters_taken_back) {
     // The guess still counts; the word may only come again.
     game_log("GameEngine: word " + std::to_string(cur_word.getID()) + " not marked passed (" + error.what() + ")");
   }
-  db->updatePassedWordsState(score);
-  db->updatePauseModeState(true);
-  db->updateTimeState(static_cast<int>(elapsed_time));
+  save("updatePassedWordsState", &DB::updatePassedWordsState, score);
+  save("updatePauseModeState", &DB::updatePauseModeState, true);
+  save("updateTimeState", &DB::updateTimeState, static_cast<int>(elapsed_time));
   unsigned closed = closed_further_associations();
   add_crystalls(closed);
   update_streaks(closed, letters_taken_back);

@@ -6,6 +6,7 @@
 #include "base/registry.h"
 #include "services/achievements.h"
 #include "storage/db.h"
+#include "storage/store_guard.h"
 
 namespace {
 
@@ -59,13 +60,13 @@ bool GameServicesManager::check_daily_count(int score) {
   if (today != cur_day_) {
     cur_day_ = today;
     cur_day_score_ = score;
-    db->updateCurDayNumber(today.c_str());
-    db->updateCurDayScore(score);
+    guarded("updateCurDayNumber", [&] { db->updateCurDayNumber(today.c_str()); });
+    guarded("updateCurDayScore", [&] { db->updateCurDayScore(score); });
     return false;
   }
   if (score < cur_day_score_) {  // a new game has begun today
     cur_day_score_ = score;
-    db->updateCurDayScore(score);
+    guarded("updateCurDayScore", [&] { db->updateCurDayScore(score); });
     return false;
   }
   return score - cur_day_score_ >= 50;
@@ -76,6 +77,12 @@ bool GameServicesManager::check_for_achievement(bool guessed, int score, float w
                                                 unsigned first_association_streak) {
   DB* db = get_db_manager();
   if (!db) return false;
+  auto finishes = [db] { return guarded_or("getFinishesCountState", 0, [db] { return db->getFinishesCountState(); }); };
+  // Without a word base both counts are 0; that is not "all words".
+  auto all_words_passed = [db] {
+    return guarded_or("getWordsCount", false,
+                      [db] { return db->getAllWordsCount() > 0 && db->getWordsCount() >= db->getAllWordsCount(); });
+  };
   const Rule rules[] = {
       {ach_humanoid, true, [&] { return score >= 1; }},
       {ach_sergant, true, [&] { return score >= 10; }},
@@ -93,10 +100,9 @@ bool GameServicesManager::check_for_achievement(bool guessed, int score, float w
       {ach_10nohints, true, [&] { return first_association_streak >= 10; }},
       {ach_znatok, true, [&] { return clean_streak >= 5; }},
       {ach_mega_znatok, true, [&] { return clean_streak >= 10; }},
-      {ach_round1, false, [&] { return db->getFinishesCountState() > 0; }},
-      {ach_round5, false, [&] { return db->getFinishesCountState() >= 5; }},
-      // Without a word base both counts are 0; that is not "all words".
-      {ach_lingvist, true, [&] { return db->getAllWordsCount() > 0 && db->getWordsCount() >= db->getAllWordsCount(); }},
+      {ach_round1, false, [&] { return finishes() > 0; }},
+      {ach_round5, false, [&] { return finishes() >= 5; }},
+      {ach_lingvist, true, [&] { return all_words_passed(); }},
   };
   for (const Rule& rule : rules) {
     if ((rule.word_only && !guessed) || is_achievement_unlocked(rule.achievement)) continue;

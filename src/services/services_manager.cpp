@@ -8,6 +8,7 @@
 #include "plugins/plugin_config.h"
 #include "services/achievements_state_text.h"
 #include "storage/db.h"
+#include "storage/store_guard.h"
 #include "text/game_string_manager.h"
 
 namespace {
@@ -55,14 +56,18 @@ void ServicesManager::build_service_index() {
 
 void ServicesManager::load_local_list() {
   std::vector<bool> flags(achievements_.size(), false);
-  read_achievements_state(get_db_manager()->getAchievementsState(), flags);
+  DB* db = get_db_manager();
+  read_achievements_state(guarded_or("getAchievementsState", std::string(), [&] { return db->getAchievementsState(); }),
+                          flags);
   for (size_t value = 0; value < flags.size(); ++value) achievements_[value].unlocked = flags[value];
 }
 
 void ServicesManager::save_local_list() {
   std::vector<bool> flags;
   for (const achievement_record& record : achievements_) flags.push_back(record.unlocked);
-  if (DB* db = get_db_manager()) db->updateAchievementsState(format_achievements_state(flags).c_str());
+  if (DB* db = get_db_manager()) {
+    guarded("updateAchievementsState", [&] { db->updateAchievementsState(format_achievements_state(flags).c_str()); });
+  }
 }
 
 const std::string& ServicesManager::current_leaderboard() const {
@@ -110,7 +115,8 @@ void ServicesManager::unlock_achievement(size_t achievement) {
     plugin().unlockAchievement(achievements_[achievement].name);
   } else {
     DB* db = get_db_manager();
-    bool known_logged_in = db && db->getGameServicesLoginState();
+    bool known_logged_in =
+        db && guarded_or("getGameServicesLoginState", false, [&] { return db->getGameServicesLoginState(); });
     if (!known_logged_in && on_unlock_) on_unlock_(achievement);
   }
   save_local_list();
@@ -135,13 +141,15 @@ void ServicesManager::onConnectionStatusChanged(int status) {
   DB* db = get_db_manager();
   if (signed_in_) {
     if (db) {
-      db->updateNeedSignInState(true);
-      db->updateGameServicesLoginState(true);
+      guarded("updateNeedSignInState", [&] { db->updateNeedSignInState(true); });
+      guarded("updateGameServicesLoginState", [&] { db->updateGameServicesLoginState(true); });
     }
     load_achievements();
   } else if (db) {
-    if (!db->hasNeedSignInState()) db->updateNeedSignInState(false);
-    db->updateGameServicesLoginState(false);
+    guarded("updateNeedSignInState", [&] {
+      if (!db->hasNeedSignInState()) db->updateNeedSignInState(false);
+    });
+    guarded("updateGameServicesLoginState", [&] { db->updateGameServicesLoginState(false); });
   }
   if (!signed_in_) return;
   if (pending_leaderboard_) {

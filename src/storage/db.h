@@ -13,6 +13,14 @@
 //
 //   DB* db = DB::create();   // installs/upgrades the files, opens settings.db
 //   db->loadWordsBase();     // opens the base of ge_cur_locale
+//
+// Errors: only the SQLite layer throws (SqlDatabaseException, with SQLite's
+// primary result code) and the store calls let it pass. The game catches at
+// its edge, one store call at a time, with guarded() of store_guard.h: the
+// engine's public operations and every listener or main-thread task that
+// writes the store never let a store exception end the program; the failing
+// call is logged once and the caller keeps its in-memory state. The rule in
+// full: docs/storage-errors.md.
 #include <string>
 #include <utility>
 #include <vector>
