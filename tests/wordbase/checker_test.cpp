@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
 #include "wordbase/check_word_list.h"
 #include "wordbase/stem.h"
+#include "wordbase/summary.h"
 
 namespace {
 
@@ -150,25 +153,31 @@ std::string entry(int id, const std::string& word, std::vector<std::string> asso
   return line + "\n";
 }
 
-struct Warning {
+enum Kind { kRefused, kStrict, kPlain };
+
+struct Expected {
   int line;
   std::string part;  // a part of the message
-  bool strict;
+  Kind kind;
 };
 
-// Exactly the expected warnings, and no refusal.
-void expectWarnings(const wordbase::CheckedList& list, const std::vector<Warning>& expected) {
+Kind kindOf(const wordbase::Issue& issue) {
+  return !issue.warning ? kRefused : issue.strict ? kStrict : kPlain;
+}
+
+// Exactly the expected refusals and warnings.
+void expectIssues(const wordbase::CheckedList& list, const std::vector<Expected>& expected) {
   std::vector<bool> matched(list.issues.size());
   for (const auto& want : expected) {
     bool found = false;
     for (size_t i = 0; i < list.issues.size() && !found; ++i) {
       const auto& issue = list.issues[i];
-      if (!matched[i] && issue.warning && issue.strict == want.strict && issue.line == want.line &&
+      if (!matched[i] && kindOf(issue) == want.kind && issue.line == want.line &&
           issue.message.find(want.part) != std::string::npos) {
         matched[i] = found = true;
       }
     }
-    EXPECT_TRUE(found) << "no warning on line " << want.line << ": " << want.part;
+    EXPECT_TRUE(found) << "nothing on line " << want.line << ": " << want.part;
   }
   for (size_t i = 0; i < list.issues.size(); ++i) {
     EXPECT_TRUE(matched[i]) << "unexpected: " << list.describe(list.issues[i]);
@@ -179,13 +188,17 @@ struct ListCase {
   const char* what;
   Language language;
   std::string text;
-  std::vector<Warning> warnings;
+  std::vector<Expected> issues;
 };
+
+void writeFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
 
 void expectEach(const std::vector<ListCase>& cases, const wordbase::ShippedIds* shipped = nullptr) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    expectWarnings(wordbase::checkWordList(c.text, "t.txt", c.language, shipped), c.warnings);
+    expectIssues(wordbase::checkWordList(c.text, "t.txt", c.language, shipped), c.issues);
   }
 }
 
@@ -193,34 +206,46 @@ void expectEach(const std::vector<ListCase>& cases, const wordbase::ShippedIds* 
 
 TEST(WordListChecker, WarnsOfWordsTooCloseToEachOther) {
   expectEach({
-      {"three shared associations", Language::en,
+      {"three shared associations",
+       Language::en,
        entry(1, "CAT", {"PET", "FUR", "TAIL"}) + entry(2, "DOG", {"PET", "FUR", "TAIL"}),
-       {{2, "CAT (line 1) and DOG (line 2) share 3 associations: FUR, PET, TAIL", true}}},
-      {"two shared are fine", Language::en,
-       entry(1, "CAT", {"PET", "FUR"}) + entry(2, "DOG", {"PET", "FUR"}), {}},
-      {"a listed word and two more", Language::en,
+       {{2, "CAT (line 1) and DOG (line 2) share 3 associations: FUR, PET, TAIL", kStrict}}},
+      {"two shared are fine",
+       Language::en,
+       entry(1, "CAT", {"PET", "FUR"}) + entry(2, "DOG", {"PET", "FUR"}),
+       {}},
+      {"a listed word and two more",
+       Language::en,
        entry(1, "CAT", {"PET", "FUR"}) + entry(2, "MOUSE", {"CAT", "PET", "FUR"}),
        {{2, "MOUSE (line 2) lists CAT (line 1) as an association, and they share 2 more: FUR, PET",
-         true}}},
-      {"a listed word and one more", Language::en,
-       entry(1, "CAT", {"PET"}) + entry(2, "MOUSE", {"CAT", "PET"}), {}},
-      {"listing and sharing three is one warning", Language::en,
+         kStrict}}},
+      {"a listed word and one more",
+       Language::en,
+       entry(1, "CAT", {"PET"}) + entry(2, "MOUSE", {"CAT", "PET"}),
+       {}},
+      {"listing and sharing three is one warning",
+       Language::en,
        entry(1, "CAT", {"PET", "FUR", "TAIL"}) + entry(2, "KITTEN", {"CAT", "PET", "FUR", "TAIL"}),
-       {{2, "share 3 associations", true}}},
-      {"Ё and Е are one letter", Language::ru,
+       {{2, "share 3 associations", kStrict}}},
+      {"Ё and Е are one letter",
+       Language::ru,
        entry(1, "ЕЖ", {"ЁЛКА", "ИГЛЫ", "ЛЕС"}) + entry(2, "ДИКОБРАЗ", {"ЕЛКА", "ИГЛЫ", "ЛЕС"}),
-       {{2, "share 3 associations", true}}},
-      {"a stem starts another word", Language::en,
+       {{2, "share 3 associations", kStrict}}},
+      {"a stem starts another word",
+       Language::en,
        entry(1, "SNOW", {}) + entry(2, "SNOWMAN", {}) + entry(3, "HOUSE", {}) +
            entry(4, "HOUSING", {}),
-       {{2, "SNOWMAN (line 2) starts with SNOW, the stem of SNOW (line 1)", true},
-        {4, "HOUSING (line 4) starts with HOUS, the stem of HOUSE (line 3)", true}}},
-      {"short stems and other letters are fine", Language::en,
+       {{2, "SNOWMAN (line 2) starts with SNOW, the stem of SNOW (line 1)", kStrict},
+        {4, "HOUSING (line 4) starts with HOUS, the stem of HOUSE (line 3)", kStrict}}},
+      {"short stems and other letters are fine",
+       Language::en,
        entry(1, "CAT", {}) + entry(2, "CATALOGUE", {}) + entry(3, "SNOW", {}) +
            entry(4, "SNAKE", {}),
        {}},
-      {"a Russian stem", Language::ru, entry(1, "ДЕРЕВО", {}) + entry(2, "ДЕРЕВНЯ", {}),
-       {{2, "starts with ДЕРЕВ, the stem of ДЕРЕВО", true}}},
+      {"a Russian stem",
+       Language::ru,
+       entry(1, "ДЕРЕВО", {}) + entry(2, "ДЕРЕВНЯ", {}),
+       {{2, "starts with ДЕРЕВ, the stem of ДЕРЕВО", kStrict}}},
   });
 }
 
@@ -233,18 +258,19 @@ TEST(WordListChecker, AcceptedPairsSettleTheirWarningsOnly) {
                                           "# accepted: SNOW SUN\n"
                                           "# accepted: SNOW DOG\n",
                                       "t.txt", Language::en);
-  expectWarnings(list, {{4, "SNOWMAN (line 4) starts with SNOW", true},
-                        {6, "accepted pair names 'SUN', not a word of the list", false},
-                        {7, "accepted pair SNOW DOG has nothing to settle", false}});
+  expectIssues(list, {{4, "SNOWMAN (line 4) starts with SNOW", kStrict},
+                      {6, "accepted pair names 'SUN', not a word of the list", kPlain},
+                      {7, "accepted pair SNOW DOG has nothing to settle", kPlain}});
   EXPECT_EQ(list.acceptedPairs, 1u);
 
-  auto faulty = wordbase::checkWordList("# accepted: CAT\n# accepted: CAT CAT\n", "t.txt", Language::en);
+  auto faulty =
+      wordbase::checkWordList("# accepted: CAT\n# accepted: CAT CAT\n", "t.txt", Language::en);
   expectRefusals(faulty, {{1, "expected '# accepted: WORD OTHERWORD'"},
                           {2, "expected '# accepted: WORD OTHERWORD'"}});
 }
 
 TEST(WordListChecker, WarnsOfAnAssociationInMoreThanTwelveEntries) {
-  const char* words[] = {"ANT", "BEE", "CAT", "DOG", "EEL", "FOX", "GNU",
+  const char* words[] = {"ANT", "BEE",  "CAT", "DOG", "EEL",  "FOX", "GNU",
                          "HEN", "IBEX", "JAY", "KOI", "LYNX", "MOLE"};
   std::string twelve, thirteen;
   for (int i = 0; i < 13; ++i) {
@@ -252,20 +278,28 @@ TEST(WordListChecker, WarnsOfAnAssociationInMoreThanTwelveEntries) {
   }
   expectEach({
       {"twelve", Language::en, twelve, {}},
-      {"thirteen", Language::en, twelve + thirteen,
-       {{1, "association 'ANIMAL' is in 13 entries (at most 12): ANT, BEE,", true}}},
+      {"thirteen",
+       Language::en,
+       twelve + thirteen,
+       {{1, "association 'ANIMAL' is in 13 entries (at most 12): ANT, BEE,", kStrict}}},
   });
 }
 
 TEST(WordListChecker, KeepsDifficultyOneForShortWords) {
   expectEach({
-      {"English: six letters", Language::en, entry(1, "ORANGE", {}, 1) + entry(2, "BICYCLE", {}, 2),
+      {"English: six letters",
+       Language::en,
+       entry(1, "ORANGE", {}, 1) + entry(2, "BICYCLE", {}, 2),
        {}},
-      {"English: seven", Language::en, entry(1, "BICYCLE", {}, 1) + entry(2, "ORANGE", {}, 2),
-       {{1, "'BICYCLE' has 7 letters, too long for difficulty 1 (at most 6)", true}}},
+      {"English: seven",
+       Language::en,
+       entry(1, "BICYCLE", {}, 1) + entry(2, "ORANGE", {}, 2),
+       {{1, "'BICYCLE' has 7 letters, too long for difficulty 1 (at most 6)", kStrict}}},
       {"Russian: seven", Language::ru, entry(1, "КАРТИНА", {}, 1) + entry(2, "ДОМ", {}, 2), {}},
-      {"Russian: eight", Language::ru, entry(1, "КАРАНДАШ", {}, 1) + entry(2, "ДОМ", {}, 2),
-       {{1, "too long for difficulty 1 (at most 7)", true}}},
+      {"Russian: eight",
+       Language::ru,
+       entry(1, "КАРАНДАШ", {}, 1) + entry(2, "ДОМ", {}, 2),
+       {{1, "too long for difficulty 1 (at most 7)", kStrict}}},
   });
 }
 
@@ -281,7 +315,7 @@ TEST(WordListChecker, WarnsOfTooManySimpleWordsInALongList) {
   };
   expectEach({
       {"30 %", Language::en, listOf(30, 100), {}},
-      {"31 %", Language::en, listOf(31, 100), {{0, "difficulty 1 holds 31 of 100 words", false}}},
+      {"31 %", Language::en, listOf(31, 100), {{0, "difficulty 1 holds 31 of 100 words", kPlain}}},
       {"a short list says nothing", Language::en, listOf(2, 3), {}},
   });
 }
@@ -296,12 +330,124 @@ TEST(WordListChecker, ChecksMarkedProperNames) {
     ids += (i ? ", " : "") + std::to_string(i + 1);
   }
   expectEach({
-      {"Russian, not simple", Language::ru, names + "# proper names: 1, 2, 9\n",
-       {{2, "proper name 'ВОЛГА' at difficulty 1", true},
-        {4, "proper names list holds id 9, not an entry of the list", false}}},
-      {"English has none", Language::en, entry(1, "LONDON", {}) + "# proper names: 1\n",
-       {{2, "proper names belong in the Russian list only", true}}},
-      {"at most twenty", Language::ru, many + "# proper names: " + ids + "\n",
-       {{0, "21 proper names (at most 20)", true}}},
+      {"Russian, not simple",
+       Language::ru,
+       names + "# proper names: 1, 2, 9\n",
+       {{2, "proper name 'ВОЛГА' at difficulty 1", kStrict},
+        {4, "proper names list holds id 9, not an entry of the list", kPlain}}},
+      {"English has none",
+       Language::en,
+       entry(1, "LONDON", {}) + "# proper names: 1\n",
+       {{2, "proper names belong in the Russian list only", kStrict}}},
+      {"at most twenty",
+       Language::ru,
+       many + "# proper names: " + ids + "\n",
+       {{0, "21 proper names (at most 20)", kStrict}}},
   });
+}
+
+TEST(WordListChecker, KeepsEveryShippedIdWithItsWord) {
+  std::vector<std::string> tableErrors;
+  const auto shipped = wordbase::parseShippedIds("1|SUN\n2|DONUT\n3|\n4|MOON\n", tableErrors);
+  ASSERT_TRUE(tableErrors.empty());
+  const std::string sun = entry(1, "SUN", {}), moon = entry(4, "MOON", {});
+  const std::string kept = sun + entry(2, "DONUT", {}) + moon;
+  const std::string respelt = sun + entry(2, "DOUGHNUT", {}) + moon;
+  expectEach(
+      {
+          {"kept", Language::en, kept, {}},
+          {"another word",
+           Language::en,
+           entry(1, "STAR", {}) + entry(2, "DONUT", {}) + moon,
+           {{1, "id 1 was 'SUN' in the shipped base: a new word needs a new id", kRefused}}},
+          {"respelt", Language::en, respelt + "# renamed: 2 DONUT DOUGHNUT\n", {}},
+          {"respelt, rename missing",
+           Language::en,
+           respelt,
+           {{2, "(the same word respelt: '# renamed: 2 DONUT DOUGHNUT')", kRefused}}},
+          {"rename of another word",
+           Language::en,
+           respelt + "# renamed: 2 DONAT DOUGHNUT\n",
+           {{2, "id 2 was 'DONUT'", kRefused},
+            {4, "id 2 was shipped as 'DONUT', not 'DONAT'", kRefused}}},
+          {"rename to another word",
+           Language::en,
+           respelt + "# renamed: 2 DONUT DOUGHNUTS\n",
+           {{2, "id 2 was 'DONUT'", kRefused},
+            {4, "id 2 is not 'DOUGHNUTS' in the list", kRefused}}},
+          {"rename of a new id",
+           Language::en,
+           kept + "# renamed: 7 CAKE TART\n",
+           {{4, "id 7 was not shipped", kRefused}}},
+          {"rename shipped already",
+           Language::en,
+           kept + "# renamed: 2 DOH DONUT\n",
+           {{4, "is shipped already; the line can go", kPlain}}},
+          {"retired id back",
+           Language::en,
+           kept + entry(3, "STAR", {}),
+           {{4, "id 3 was retired in the shipped base", kRefused}}},
+          {"gone without retiring",
+           Language::en,
+           sun + entry(2, "DONUT", {}),
+           {{0, "id 4 (MOON) of the shipped base is gone; add it to a '# retired:' line",
+             kStrict}}},
+          {"gone and retired", Language::en, sun + entry(2, "DONUT", {}) + "# retired: 4\n", {}},
+          {"moved to a new id",
+           Language::en,
+           sun + entry(2, "DONUT", {}) + entry(5, "MOON", {}),
+           {{0, "id 4 (MOON) of the shipped base is gone", kStrict},
+            {3, "'MOON' was shipped as id 4; keep that id", kStrict}}},
+          {"a refused line keeps its id",
+           Language::en,
+           sun + entry(2, "DONUT", {}) + "4|2|MOON|SKY\n",
+           {{3, "1 associations", kRefused}}},
+      },
+      &shipped);
+}
+
+TEST(WordListChecker, ReadsTheShippedTableBesideTheList) {
+  std::vector<std::string> errors;
+  wordbase::parseShippedIds("# ids\n1|SUN\nx|MOON\n1|STAR\n2|A|B\n\n3|\n", errors);
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{"line 3: expected id|WORD", "line 4: id 1 is listed twice",
+                                      "line 5: expected id|WORD"}));
+
+  TempDir dir;
+  writeFile(dir.file("en.txt"), entry(1, "STAR", {}));
+  writeFile(dir.file("en.ids"), "1|SUN\n7\n");
+  auto list = wordbase::checkWordListFile(dir.file("en.txt"), Language::en);
+  expectIssues(list, {{0, dir.file("en.ids") + " line 2: expected id|WORD", kRefused},
+                      {1, "id 1 was 'SUN'", kRefused}});
+}
+
+TEST(WordListChecker, StrictRefusesStrictWarningsOnly) {
+  auto close = wordbase::checkWordList(entry(1, "SNOW", {}) + entry(2, "SNOWMAN", {}), "t.txt",
+                                       Language::en);
+  EXPECT_TRUE(close.ok());
+  EXPECT_FALSE(close.ok(true));
+  EXPECT_EQ(
+      close.describe(close.issues.at(0)),
+      "t.txt:2: warning [strict]: SNOWMAN (line 2) starts with SNOW, the stem of SNOW (line 1)");
+
+  auto few = wordbase::checkWordList("1|2|SUN|SKY;HOT;STAR;DAY\n", "t.txt", Language::en);
+  ASSERT_EQ(few.warningCount(), 1u);
+  EXPECT_TRUE(few.ok(true));
+}
+
+TEST(WordListSummary, CountsWordsPerTopicAndWarnings) {
+  const std::string text = entry(1, "SUN", {}) + "# Sky\n" + entry(2, "MOON", {}, 1) +
+                           "# retired: 9\n" + entry(3, "STAR", {}) + "# Animals\n" +
+                           entry(4, "CAT", {}, 3) + "# Sky\n" + entry(5, "SNOWMAN", {}) +
+                           entry(6, "SNOW", {}) + "# accepted: SNOWMAN SNOW\n" + "7|1|DOG|PET\n";
+  auto list = wordbase::checkWordList(text, "t.txt", Language::en);
+  EXPECT_EQ(wordbase::summarize(list),
+            "6 words; difficulty 1: 1 (16%) 2: 4 (66%) 3: 1 (16%)\n"
+            "words per topic:\n"
+            "  1  (no heading)\n"
+            "  4  Sky\n"
+            "  1  Animals\n"
+            "associations per word: 6 x6\n"
+            "0 warning(s), 0 of them [strict] (refused by a strict build); "
+            "1 pair warning(s) settled by '# accepted:' lines\n");
 }
