@@ -19,8 +19,11 @@ class DrawNode : public Node {
   static DrawNode* create(float lineWidth = 2);
   bool init(float lineWidth);
 
-  // A convex polygon through `count` points (either winding); a border of
-  // `borderWidth` points is centred on its outline, none when 0.
+  // A polygon through `count` points (either winding), filled as a fan of
+  // triangles from the first point: a convex one, or any whose first point
+  // sees all of it, such as a sector of more than half a disc given centre
+  // first. A border of `borderWidth` points is centred on its outline, none
+  // when 0.
   void drawPolygon(const Vec2* points, int count, const Color4F& fill, float borderWidth,
                    const Color4F& borderColor);
   // The rectangle spanned by two opposite corners.

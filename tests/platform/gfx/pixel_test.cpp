@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "platform/gfx/offscreen.h"
 #include "platform/gfx/tiles_fixture.h"
@@ -154,6 +156,23 @@ TEST_F(PixelTest, DrawNodeShapes) {
   EXPECT_NEAR(rgba(frame, 5, 5)[0], 200, 1);
   EXPECT_NEAR(rgba(frame, 5, 5)[3], 200, 1);
   EXPECT_EQ(rgba(frame, 30, 14), kClear);
+}
+
+TEST_F(PixelTest, PolygonsFanFromTheirFirstPoint) {
+  // Three quarters of a disc about (32, 32), centre first: not convex.
+  std::vector<Vec2> sector{{32, 32}};
+  for (int k = 0; k <= 12; ++k) {
+    float a = -270.0f * k / 12 * 3.14159265f / 180;
+    sector.push_back({32 + 24 * std::cos(a), 32 + 24 * std::sin(a)});
+  }
+  DrawNode* shapes = DrawNode::create();
+  scene->addChild(shapes);
+  shapes->drawPolygon(sector.data(), int(sector.size()), Color4F(0, 0, 1, 1), 0, Color4F(0, 0, 1, 1));
+  Image frame = gl.frame();
+  EXPECT_EQ(rgba(frame, 44, 30), kBlue);  // just past the start, along x
+  EXPECT_EQ(rgba(frame, 32, 20), kBlue);  // a quarter clockwise
+  EXPECT_EQ(rgba(frame, 20, 32), kBlue);  // half
+  EXPECT_EQ(rgba(frame, 40, 40), kClear);  // the quarter left open
 }
 
 }  // namespace
