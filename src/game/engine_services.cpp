@@ -22,13 +22,11 @@ class RegistryServices : public EngineServices {
   }
 };
 
-EngineServices* g_services = nullptr;
+EngineServices& registryServices() {
+  static RegistryServices registry;
+  return registry;
+}
 
 }  // namespace
 
-EngineServices& EngineServices::current() {
-  static RegistryServices registry;
-  return g_services ? *g_services : registry;
-}
-
-void EngineServices::setCurrent(EngineServices* services) { g_services = services; }
+constinit platform::Current<EngineServices> EngineServices::inUse{registryServices};

@@ -8,6 +8,8 @@
 // engine.
 #include <functional>
 
+#include "platform/base/current.h"
+
 class EngineServices {
  public:
   using RewardHandler = std::function<void(double amount)>;
@@ -22,6 +24,7 @@ class EngineServices {
 
   // The services in use: the ones set last, else those of the registry.
   // The caller keeps ownership of what it sets; nullptr returns to the default.
-  static EngineServices& current();
-  static void setCurrent(EngineServices* services);
+  static platform::Current<EngineServices> inUse;
+  static EngineServices& current() { return inUse.get(); }
+  static void setCurrent(EngineServices* services) { inUse.set(services); }
 };

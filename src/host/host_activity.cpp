@@ -5,11 +5,9 @@
 namespace host {
 
 namespace {
-HostActivity* g_current = nullptr;
-}
+HostActivity& desktopStandIn() { return DesktopHostActivity::instance(); }
+}  // namespace
 
-HostActivity& HostActivity::current() { return g_current ? *g_current : DesktopHostActivity::instance(); }
-
-void HostActivity::setCurrent(HostActivity* activity) { g_current = activity; }
+constinit platform::Current<HostActivity> HostActivity::inUse{desktopStandIn};
 
 }  // namespace host

@@ -11,6 +11,8 @@
 // Main thread only; every call is synchronous.
 #include <string>
 
+#include "platform/base/current.h"
+
 namespace host {
 
 // The class the game's calls name.
@@ -25,8 +27,9 @@ class HostActivity {
 
   // The activity in use: the one set last, else the desktop stand-in. The
   // caller keeps ownership of one it sets; nullptr returns to the stand-in.
-  static HostActivity& current();
-  static void setCurrent(HostActivity* activity);
+  static platform::Current<HostActivity> inUse;
+  static HostActivity& current() { return inUse.get(); }
+  static void setCurrent(HostActivity* activity) { inUse.set(activity); }
 };
 
 }  // namespace host

@@ -5,13 +5,9 @@
 namespace plugins {
 
 namespace {
-
-PluginKit* g_kit = nullptr;
-
+PluginKit& localKit() { return LocalPluginKit::instance(); }
 }  // namespace
 
-PluginKit& PluginKit::current() { return g_kit ? *g_kit : LocalPluginKit::instance(); }
-
-void PluginKit::setCurrent(PluginKit* kit) { g_kit = kit; }
+constinit platform::Current<PluginKit> PluginKit::inUse{localKit};
 
 }  // namespace plugins

@@ -16,6 +16,8 @@
 #include <map>
 #include <string>
 
+#include "platform/base/current.h"
+
 namespace plugins {
 
 using EventParameters = std::map<std::string, std::string>;
@@ -127,8 +129,9 @@ class PluginKit {
   // The kit in use: the one set last, else the local kit made on first use.
   // The caller keeps ownership of a kit it sets; nullptr returns to the
   // local kit.
-  static PluginKit& current();
-  static void setCurrent(PluginKit* kit);
+  static platform::Current<PluginKit> inUse;
+  static PluginKit& current() { return inUse.get(); }
+  static void setCurrent(PluginKit* kit) { inUse.set(kit); }
 };
 
 }  // namespace plugins

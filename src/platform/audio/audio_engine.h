@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/base/current.h"
+
 namespace platform {
 
 // The game's sound: one music channel and fire-and-forget effects. File names
@@ -27,8 +29,9 @@ class AudioEngine {
 
   // The engine in use: the one set last, else an SDL engine made on first use.
   // The caller keeps ownership of an engine it sets; nullptr returns to the default.
-  static AudioEngine& current();
-  static void setCurrent(AudioEngine* engine);
+  static Current<AudioEngine> inUse;
+  static AudioEngine& current() { return inUse.get(); }
+  static void setCurrent(AudioEngine* engine) { inUse.set(engine); }
 };
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/base/current.h"
+
 namespace platform {
 
 struct HttpResponse {
@@ -24,8 +26,9 @@ class HttpClient {
   // The client in use: the one set last, else a libcurl client made on first
   // use. The caller keeps ownership of a client it sets; nullptr returns to
   // the default.
-  static HttpClient& current();
-  static void setCurrent(HttpClient* client);
+  static Current<HttpClient> inUse;
+  static HttpClient& current() { return inUse.get(); }
+  static void setCurrent(HttpClient* client) { inUse.set(client); }
 };
 
 }  // namespace platform
