@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "wordbase/list_rules.h"
 #include "wordbase/list_text.h"
@@ -40,9 +41,10 @@ void reviewPairs(Language language, const ListNotes& notes, CheckedList& list) {
   for (const auto& entry : list.entries) words.insert(entry.word);
   for (const auto& pair : notes.accepted) {
     for (const auto* word : {&pair.first, &pair.second}) {
-      if (!words.contains(*word))
+      if (!words.contains(*word)) {
         warn(list, pair.line, "accepted pair names " + quoted(*word) + ", not a word of the list",
              false);
+      }
     }
     if (words.contains(pair.first) && words.contains(pair.second) &&
         !accepted.at(pairOf(pair.first, pair.second))) {
@@ -57,8 +59,9 @@ void reviewPairs(Language language, const ListNotes& notes, CheckedList& list) {
 void reviewAssociationUse(CheckedList& list) {
   for (const auto& overused : findOverusedAssociations(list.entries)) {
     std::string users;
-    for (size_t i : overused.entries)
+    for (size_t i : overused.entries) {
       users += (users.empty() ? "" : ", ") + encodeUtf8(list.entries[i].word);
+    }
     warn(list, list.entries[overused.entries.front()].line,
          "association " + quoted(overused.association) + " is in " +
              std::to_string(overused.entries.size()) + " entries (at most " +
@@ -92,15 +95,16 @@ void reviewProperNames(Language language, const ListNotes& notes, const std::set
          true);
   }
   for (const auto& entry : list.entries) {
-    if (!notes.properNames.contains(entry.id)) continue;
-    if (entry.difficulty == 1)
+    if (notes.properNames.contains(entry.id) && entry.difficulty == 1) {
       warn(list, entry.line, "proper name " + quoted(entry.word) + " at difficulty 1", true);
+    }
   }
   for (const auto& [id, line] : notes.properNames) {
-    if (!listedIds.contains(id))
+    if (!listedIds.contains(id)) {
       warn(list, line,
            "proper names list holds id " + std::to_string(id) + ", not an entry of the list",
            false);
+    }
   }
 }
 

@@ -49,8 +49,8 @@ std::optional<Options> parse(int argc, char** argv) {
     }
   }
   if (!options.language) return std::nullopt;
-  if ((options.command == "check" || options.command == "ids") && options.files.size() == 1)
-    return options;
+  const bool oneList = options.command == "check" || options.command == "ids";
+  if (oneList && options.files.size() == 1) return options;
   if (options.command == "build" && options.files.size() == 2 && options.version) return options;
   return std::nullopt;
 }

@@ -40,8 +40,9 @@ std::string associationCounts(const std::vector<WordEntry>& entries) {
 
 std::string summarize(const CheckedList& list) {
   std::string text;
-  if (!list.entries.empty())
+  if (!list.entries.empty()) {
     text = difficulties(list.entries) + topics(list.topics) + associationCounts(list.entries);
+  }
   return text + std::to_string(list.warningCount()) + " warning(s), " +
          std::to_string(list.strictCount()) + " of them [strict] (refused by a strict build); " +
          std::to_string(list.acceptedPairs) + " pair warning(s) settled by '# accepted:' lines\n";
