@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include "text/json_text.h"
+
 namespace plugins {
 
 namespace {
@@ -65,12 +67,13 @@ const NamedId* PluginConfig::leaderboard(const std::string& name) const { return
 const NamedId* PluginConfig::achievement(const std::string& name) const { return find_named(achievements, name); }
 const Placement* PluginConfig::placement(const std::string& name) const { return find_named(placements, name); }
 
-PluginConfig parse_plugin_config(const std::string& text, bool* valid) {
+PluginConfig parse_plugin_config(const std::string& text, bool* valid, std::string* refusal) {
   PluginConfig config;
   rapidjson::Document document;
-  document.Parse(text.c_str(), text.size());
-  if (valid) *valid = !document.HasParseError();
-  if (document.HasParseError()) return config;
+  std::optional<std::string> refused = parse_json(text, document);
+  if (valid) *valid = !refused;
+  if (refusal) *refusal = refused.value_or("");
+  if (refused) return config;
   const Value* android = member(document, "android");
   if (!android) return config;
   const Value* services = member(*android, "GameServices");

@@ -38,7 +38,8 @@ struct PluginConfig {
   const Placement* placement(const std::string& name) const;
 };
 
-// `valid` is false (and the result empty) when the text is not JSON.
-PluginConfig parse_plugin_config(const std::string& text, bool* valid = nullptr);
+// `valid` is false (and the result empty) when the text is not JSON or nests
+// too deeply (see text/json_text.h); `refusal` then says why.
+PluginConfig parse_plugin_config(const std::string& text, bool* valid = nullptr, std::string* refusal = nullptr);
 
 }  // namespace plugins

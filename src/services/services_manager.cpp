@@ -1,12 +1,11 @@
 #include "services/services_manager.h"
 
-#include <rapidjson/document.h>
-
 #include "managers/device_utils.h"
 #include "base/locales.h"
 #include "base/registry.h"
 #include "plugins/plugin_config.h"
 #include "services/achievements_state_text.h"
+#include "services/service_achievements_list.h"
 #include "storage/db.h"
 #include "storage/store_guard.h"
 #include "text/game_string_manager.h"
@@ -168,15 +167,15 @@ void ServicesManager::onAchievementUnlocked(const std::string&, bool) {}
 
 void ServicesManager::onAchievementsLoaded(bool succeeded, const std::string& json) {
   (void)succeeded;  // a failed load comes without a list, which is skipped below
-  rapidjson::Document document;
-  if (!json.empty() && !document.Parse(json.c_str(), json.size()).HasParseError() && document.IsArray()) {
-    for (const rapidjson::Value& entry : document.GetArray()) {
-      if (!entry.IsObject() || !entry.HasMember("id") || !entry["id"].IsString()) continue;
-      auto known = service_index_.find(entry["id"].GetString());
-      if (known == service_index_.end() || known->second >= achievements_.size()) continue;
-      bool unlocked_there = entry.HasMember("state") && entry["state"].IsNumber() && entry["state"].GetDouble() == 0;
-      merge_service_entry(known->second, unlocked_there);
-    }
+  std::string refusal;
+  std::optional<std::vector<service_achievement>> entries;
+  if (!json.empty() && !(entries = parse_service_achievements(json, refusal))) {
+    game_log("services: the achievements list is refused (" + refusal + ")");
+  }
+  for (const service_achievement& entry : entries.value_or(std::vector<service_achievement>())) {
+    auto known = service_index_.find(entry.id);
+    if (known == service_index_.end() || known->second >= achievements_.size()) continue;
+    merge_service_entry(known->second, entry.unlocked);
   }
   if (on_load_) on_load_();
 }

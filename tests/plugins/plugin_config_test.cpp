@@ -8,6 +8,7 @@
 #include "platform/resources/file_utils.h"
 #include "plugins/local/local_plugin_kit.h"
 #include "plugins/recording_plugin_kit.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -77,6 +78,20 @@ TEST(PluginKit, TheLocalKitServesUntilATestInstallsAnother) {
   EXPECT_EQ(recording.calls, std::vector<std::string>{"ads.cache p"});
   plugins::PluginKit::setCurrent(nullptr);
   EXPECT_EQ(&plugins::PluginKit::current(), &local);
+}
+
+TEST(PluginKit, DeeplyNestedConfigurationIsRefusedWithOneLogLine) {
+  TempDir dir;
+  platform::FileUtils::instance().setWritablePath(dir.path());
+  plugins::LocalPluginKit kit;
+  LogCapture log;
+  kit.configure(R"({"android": {"Analytics": {"events_file": "kit.jsonl"}}, "deep": )" + std::string(100000, '[') +
+                std::string(100000, ']') + "}");
+  EXPECT_EQ(kit.analytics().eventsPath(), dir.file("analytics.jsonl"));
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("plug-ins: the configuration is refused (nested deeper than 64 levels); defaults are used"),
+            std::string::npos);
+  platform::FileUtils::instance().setWritablePath("");
 }
 
 }  // namespace

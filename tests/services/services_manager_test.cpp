@@ -8,6 +8,7 @@
 #include "base/registry.h"
 #include "services/achievements.h"
 #include "services_fixture.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -215,6 +216,20 @@ TEST_F(ServicesManagerTest, ItsEndTakesItOffThePlugInUnlessANewerOneListens) {
 TEST_F(ServicesManagerTest, CreateFailsWithoutAStore) {
   g_dbManager = nullptr;
   EXPECT_EQ(GameServicesManager::create(), nullptr);
+}
+
+TEST_F(ServicesManagerTest, ADeeplyNestedListIsRefusedWithOneLogLine) {
+  sign_in_manager();
+  int loads = 0;
+  manager_->set_onload_achievement_listener([&] { ++loads; });
+  LogCapture log;
+  manager_->onAchievementsLoaded(true, R"([{"id": "starloom_ach_03", "state": 0}, )" + std::string(100000, '[') +
+                                           std::string(100000, ']') + "]");
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("services: the achievements list is refused (nested deeper than 64 levels)"),
+            std::string::npos);
+  EXPECT_TRUE(unlocked().empty());
+  EXPECT_EQ(loads, 1);
 }
 
 }  // namespace

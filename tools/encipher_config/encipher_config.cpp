@@ -5,16 +5,16 @@
 // The source must be valid JSON; it is enciphered byte for byte with the
 // game's text cipher and build key, so the game reads back exactly the
 // source text. The output is replaced only when the whole text is written.
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "build_settings.h"
+#include "text/json_text.h"
 #include "text/text_cipher.h"
 
 namespace {
@@ -54,10 +54,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   rapidjson::Document document;
-  document.Parse(source.c_str(), source.size());
-  if (document.HasParseError()) {
-    std::fprintf(stderr, "encipher_config: %s: offset %zu: %s\n", argv[1], document.GetErrorOffset(),
-                 rapidjson::GetParseError_En(document.GetParseError()));
+  if (std::optional<std::string> refused = parse_json(source, document)) {
+    std::fprintf(stderr, "encipher_config: %s: %s\n", argv[1], refused->c_str());
     return 1;
   }
   if (!document.IsObject()) {

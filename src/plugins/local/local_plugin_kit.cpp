@@ -12,8 +12,9 @@ LocalPluginKit& LocalPluginKit::instance() {
 
 void LocalPluginKit::configure(const std::string& configuration) {
   bool valid = false;
-  PluginConfig config = parse_plugin_config(configuration, &valid);
-  if (!valid) game_log("plug-ins: the configuration is not JSON; defaults are used");
+  std::string refusal;
+  PluginConfig config = parse_plugin_config(configuration, &valid, &refusal);
+  if (!valid) game_log("plug-ins: the configuration is refused (" + refusal + "); defaults are used");
   ads_.configure(config);
   game_services_.configure(config);
   analytics_.configure(config.events_file);
