@@ -92,6 +92,8 @@ class BitmapFontParser {
       font_->face_ = fields["face"];
       font_->size_ = number(fields, "size", false);
     } else if (tag == "common") {
+      // A later common would reset the pages under glyphs already checked against them.
+      if (common_seen_) return fail("a second common line");
       common_seen_ = true;
       font_->line_height_ = number(fields, "lineHeight");
       font_->base_ = number(fields, "base");

@@ -63,6 +63,11 @@ TEST(BitmapFont, MalformedOrTruncatedFilesFailWithAReason) {
       {"info face=\"open\ncommon lineHeight=10 base=8 scaleW=64 scaleH=32 pages=1\n", "unclosed quote"},
       {"common lineHeight=0 base=8 scaleW=64 scaleH=32 pages=1\n", "impossible"},
       {std::string("\x89PNG\r\n\x1a\n\0\0", 10), "unknown line"},
+      // A glyph on page 1 of two, then fewer pages: the glyph would point past the list.
+      {"common lineHeight=10 base=8 scaleW=64 scaleH=32 pages=2\npage id=0 file=\"a.png\"\npage id=1 file=\"b.png\"\n"
+       "char id=65 x=0 y=0 width=5 height=8 xoffset=0 yoffset=0 xadvance=6 page=1\n"
+       "common lineHeight=10 base=8 scaleW=64 scaleH=32 pages=1\npage id=0 file=\"a.png\"\n",
+       "second common"},
   };
   for (const auto& c : cases) {
     std::string error;
