@@ -348,7 +348,8 @@ TEST(WordListChecker, ChecksMarkedProperNames) {
 
 TEST(WordListChecker, KeepsEveryShippedIdWithItsWord) {
   std::vector<std::string> tableErrors;
-  const auto shipped = wordbase::parseShippedIds("1|SUN\n2|DONUT\n3|\n4|MOON\n", tableErrors);
+  const auto shipped = wordbase::parseShippedIds("1|SUN\n2|DONUT\n4|MOON\n", tableErrors);
+  const auto withRetired = wordbase::parseShippedIds("1|SUN\n2|DONUT\n3|\n4|MOON\n", tableErrors);
   ASSERT_TRUE(tableErrors.empty());
   const std::string sun = entry(1, "SUN", {}), moon = entry(4, "MOON", {});
   const std::string kept = sun + entry(2, "DONUT", {}) + moon;
@@ -383,10 +384,6 @@ TEST(WordListChecker, KeepsEveryShippedIdWithItsWord) {
            Language::en,
            kept + "# renamed: 2 DOH DONUT\n",
            {{4, "is shipped already; the line can go", kPlain}}},
-          {"retired id back",
-           Language::en,
-           kept + entry(3, "STAR", {}),
-           {{4, "id 3 was retired in the shipped base", kRefused}}},
           {"gone without retiring",
            Language::en,
            sun + entry(2, "DONUT", {}),
@@ -404,6 +401,19 @@ TEST(WordListChecker, KeepsEveryShippedIdWithItsWord) {
            {{3, "1 associations", kRefused}}},
       },
       &shipped);
+  expectEach(
+      {
+          {"retired id back",
+           Language::en,
+           kept + entry(3, "STAR", {}),
+           {{4, "id 3 was retired in the shipped base", kRefused}}},
+          {"retired id kept retired", Language::en, kept + "# retired: 3\n", {}},
+          {"retired id forgotten",
+           Language::en,
+           kept,
+           {{0, "id 3 was retired in the shipped base; keep it on a '# retired:' line", kStrict}}},
+      },
+      &withRetired);
 }
 
 TEST(WordListChecker, ReadsTheShippedTableBesideTheList) {

@@ -63,7 +63,8 @@ void checkEntry(const ShippedIds& shipped, const ListNotes& notes, const WordEnt
                                            "')"));
 }
 
-// Shipped ids missing from the list, and shipped words that moved to another id.
+// Shipped ids missing from the list or its retired lines, and shipped words
+// that moved to another id.
 void checkGone(const ShippedIds& shipped, const ListNotes& notes,
                const std::vector<WordEntry>& entries, const std::set<int>& listedIds,
                std::vector<Issue>& issues) {
@@ -74,6 +75,13 @@ void checkGone(const ShippedIds& shipped, const ListNotes& notes,
       issues.push_back(
           strictWarning(0, idNamed(id) + " (" + encodeUtf8(word) +
                                ") of the shipped base is gone; add it to a '# retired:' line"));
+    }
+  }
+  // The list stays the whole record, so the next table keeps them retired.
+  for (int id : shipped.retired) {
+    if (!listedIds.contains(id) && !notes.retired.contains(id)) {
+      issues.push_back(strictWarning(
+          0, idNamed(id) + " was retired in the shipped base; keep it on a '# retired:' line"));
     }
   }
   for (const auto& entry : entries) {

@@ -31,8 +31,9 @@ std::string formatShippedIds(const std::vector<WordEntry>& entries, const ListNo
 
 // Holds the list to the table. Refused: an id that stood for another word
 // (unless a `# renamed:` line says it is the same word respelt), a retired id
-// in use, a rename line that does not fit. Strict warnings: a shipped id gone
-// without a `# retired:` line, a shipped word under a new id. `listedIds`
+// in use, a rename line that does not fit. Strict warnings: a shipped or
+// retired id missing from the list and its `# retired:` lines, a shipped word
+// under a new id. `listedIds`
 // holds the ids of every entry line, refused ones too.
 std::vector<Issue> checkShippedIds(const ShippedIds& shipped, const ListNotes& notes,
                                    const std::vector<WordEntry>& entries,
