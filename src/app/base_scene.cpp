@@ -31,7 +31,9 @@ bool BaseScene::base_init(const platform::Color4B& colour) {
 }
 
 void BaseScene::on_key_released(int key) {
-  if (key == platform::kKeyBack) on_back_key();
+  // Backspace is the desktop's second back key; a listener in front (the
+  // play screen's typing) may swallow it.
+  if (key == platform::kKeyBack || key == platform::kKeyBackspace) on_back_key();
 }
 
 void BaseScene::on_back_key() {

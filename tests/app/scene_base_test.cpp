@@ -112,10 +112,13 @@ TEST_F(SceneBaseTest, BackClosesTheOpenDialogFirstThenLeaves) {
   back();
   EXPECT_EQ(scenes_.backs, 1);
 
-  // Other keys and key presses do nothing.
+  // Backspace is a back key too; other keys and key presses do nothing.
+  director().getEventDispatcher()->injectKeyReleased(platform::kKeyBackspace);
+  EXPECT_EQ(scenes_.backs, 2);
   director().getEventDispatcher()->injectKeyPressed(platform::kKeyBack);
   director().getEventDispatcher()->injectKeyReleased(platform::kKeyBack + 1);
-  EXPECT_EQ(scenes_.backs, 1);
+  director().getEventDispatcher()->injectKeyReleased(platform::kKeyEnter);
+  EXPECT_EQ(scenes_.backs, 2);
 }
 
 TEST_F(SceneBaseTest, ASecondDialogReplacesTheFirst) {

@@ -58,6 +58,14 @@ void EventDispatcher::removeEventListenersForNode(const Node* node) {
   removeWhere([node](const EventListener* l) { return l->node_ == node; });
 }
 
+std::vector<EventListener*> EventDispatcher::getListenersForNode(const Node* node) const {
+  std::vector<EventListener*> result;
+  for (EventListener* listener : listeners_) {
+    if (listener->node_ == node) result.push_back(listener);
+  }
+  return result;
+}
+
 void EventDispatcher::removeAllEventListeners() {
   removeWhere([](const EventListener*) { return true; });
   touches_.clear();
@@ -112,7 +120,7 @@ std::vector<EventListener*> EventDispatcher::listenersInPriorityOrder(
   return result;
 }
 
-void EventDispatcher::injectTouchBegan(const Vec2& location, int id) {
+Node* EventDispatcher::injectTouchBegan(const Vec2& location, int id) {
   if (touches_.count(id)) injectTouchCancelled(id);
   auto candidates = listenersInPriorityOrder(EventListener::Type::Touch);
   Holding hold(candidates);
@@ -126,9 +134,11 @@ void EventDispatcher::injectTouchBegan(const Vec2& location, int id) {
     active.claimers.push_back(touchListener);
     if (touchListener->isSwallowTouches()) break;
   }
-  if (active.claimers.empty()) return;
+  if (active.claimers.empty()) return nullptr;
   if (touches_.count(id)) injectTouchCancelled(id);  // a callback began the same touch again
+  Node* taker = active.claimers.front()->getNode();
   touches_.emplace(id, std::move(active));
+  return taker;
 }
 
 void EventDispatcher::injectTouchMoved(const Vec2& location, int id) {
@@ -171,6 +181,17 @@ void EventDispatcher::deliverToClaimers(int id, const Vec2* location, Phase phas
 void EventDispatcher::injectKeyPressed(KeyCode key) { deliverKey(key, true); }
 
 void EventDispatcher::injectKeyReleased(KeyCode key) { deliverKey(key, false); }
+
+void EventDispatcher::injectTextInput(const std::string& text) {
+  auto candidates = listenersInPriorityOrder(EventListener::Type::Keyboard);
+  Holding hold(candidates);
+  for (EventListener* listener : hold.listeners()) {
+    auto* keyboard = static_cast<KeyboardListener*>(listener);
+    if (!canHear(keyboard) || !keyboard->onTextInput) continue;
+    keyboard->onTextInput(text);
+    return;
+  }
+}
 
 void EventDispatcher::deliverKey(KeyCode key, bool pressed) {
   auto candidates = listenersInPriorityOrder(EventListener::Type::Keyboard);

@@ -10,10 +10,16 @@
 //
 // The inject functions feed events in, from the window or from tests;
 // locations are world points. injectTap is began and ended at one point.
+// injectTouchBegan tells which node's listener claimed the touch first (the
+// front-most claimer), or nullptr when none did; the node may go with the
+// touch's end.
+// injectTextInput gives typed text to one keyboard listener (see
+// keyboard_listener.h).
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/base/vec2.h"
@@ -40,14 +46,17 @@ class EventDispatcher {
   void removeEventListenersForNode(const Node* node);
   void removeAllEventListeners();
   std::size_t getListenerCount() const { return listeners_.size(); }
+  // The listeners bound to `node`, in the order they were added.
+  std::vector<EventListener*> getListenersForNode(const Node* node) const;
 
-  void injectTouchBegan(const Vec2& location, int id = 0);
+  Node* injectTouchBegan(const Vec2& location, int id = 0);
   void injectTouchMoved(const Vec2& location, int id = 0);
   void injectTouchEnded(const Vec2& location, int id = 0);
   void injectTouchCancelled(int id = 0);
   void injectTap(const Vec2& location, int id = 0);
   void injectKeyPressed(KeyCode key);
   void injectKeyReleased(KeyCode key);
+  void injectTextInput(const std::string& text);
 
  private:
   struct ActiveTouch {

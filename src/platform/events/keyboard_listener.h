@@ -5,7 +5,12 @@
 // takes the keys it hears, pressed and released alike: the listeners behind
 // it do not hear them. That holds also when its handler removes it (a
 // dialog closed by the back key still keeps the key from the scene).
+//
+// Typed text (UTF-8, as the keyboard gives it) goes to one listener only:
+// the front-most running one that has onTextInput. A modal overlay sets an
+// empty handler to keep the text from what is behind it.
 #include <functional>
+#include <string>
 
 #include "platform/events/event_listener.h"
 #include "platform/events/key_code.h"
@@ -22,6 +27,7 @@ class KeyboardListener : public EventListener {
 
   std::function<void(KeyCode key)> onKeyPressed;
   std::function<void(KeyCode key)> onKeyReleased;
+  std::function<void(const std::string& text)> onTextInput;
 
  private:
   bool swallow_keys_ = false;

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "platform/base/letterbox.h"
 #include "platform/render/program_cache.h"
 #include "platform/render/program_state.h"
 #include "platform/resources/texture.h"
@@ -40,9 +41,24 @@ void GlRenderer::beginFrame(const Size& viewSize) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  Rect box = pictureRect();
+  int x = int(box.origin.x), y = int(box.origin.y), w = int(box.size.width), h = int(box.size.height);
+  if (w != targetWidth() || h != targetHeight()) {
+    glClearColor(0, 0, 0, 1);  // the bars
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  }
+  glViewport(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x, y, w, h);
   glClearColor(clear_color_.r, clear_color_.g, clear_color_.b, clear_color_.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
   batcher_.resetDrawCalls();
+}
+
+Rect GlRenderer::pictureRect() const {
+  Size target{float(targetWidth()), float(targetHeight())};
+  return target_ ? Rect(Vec2::zero(), target) : letterboxRect(target, view_size_);
 }
 
 void GlRenderer::submit(const DrawCommand& command) {

@@ -1,6 +1,9 @@
 // The OpenGL ES 2.0 renderer.
 //
-// Draws into the window's framebuffer or into an offscreen Framebuffer.
+// Draws into the window's framebuffer or into an offscreen Framebuffer. In
+// the window the view keeps its aspect: it is scaled to fit and centred,
+// with black bars on the other two sides (base/letterbox.h); a framebuffer
+// target is filled whole.
 // Consecutive commands that share texture, program and program state are
 // drawn with one GL call; drawCalls() tells how many the last frame took.
 // Textures are premultiplied and blended with (ONE, ONE_MINUS_SRC_ALPHA).
@@ -12,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/rect.h"
 #include "platform/render/framebuffer.h"
 #include "platform/render/gl_batcher.h"
 #include "platform/render/renderer.h"
@@ -42,6 +46,8 @@ class GlRenderer : public Renderer {
   int targetWidth() const { return target_ ? target_->width() : window_width_; }
   int targetHeight() const { return target_ ? target_->height() : window_height_; }
   void bindTarget() const;
+  // Where the view is drawn in the target, in pixels.
+  Rect pictureRect() const;
 
   GlBatcher batcher_;
   unsigned white_texture_ = 0;

@@ -60,6 +60,7 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, std::string& error) {
   auto& added = sheets_[plist];
   for (const auto& record : sheet->frames) {
     SpriteFrame* frame = frameOf(texture, record);
+    frame->setName(record.name);
     frames_[record.name] = frame;
     added.emplace_back(record.name, frame);
   }
@@ -87,7 +88,9 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-  if (frame) frames_[name] = frame;
+  if (!frame) return;
+  if (frame->getName().empty()) frame->setName(name);
+  frames_[name] = frame;
 }
 
 }  // namespace platform

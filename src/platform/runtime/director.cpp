@@ -4,6 +4,7 @@
 
 #include "platform/base/affine_transform.h"
 #include "platform/base/autorelease_pool.h"
+#include "platform/base/letterbox.h"
 #include "platform/events/event_dispatcher.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/action_manager.h"
@@ -64,9 +65,7 @@ void Director::setAnimationInterval(float seconds) {
 }
 
 Vec2 Director::convertFrameToWorld(const Vec2& pixel) const {
-  if (frame_size_.width <= 0 || frame_size_.height <= 0) return pixel;
-  return {pixel.x * design_size_.width / frame_size_.width,
-          (frame_size_.height - pixel.y) * design_size_.height / frame_size_.height};
+  return frameToDesign(pixel, frame_size_, design_size_);
 }
 
 void Director::step(float dt) {
@@ -76,12 +75,12 @@ void Director::step(float dt) {
   action_manager_->update(dt);
   action_manager_->endFrame();
   runMainThreadTasks();
-  draw();
+  render();
   AutoreleasePool::current().clear();
   ++total_frames_;
 }
 
-void Director::draw() {
+void Director::render() {
   if (!renderer_) return;
   renderer_->beginFrame(design_size_);
   if (running_scene_) running_scene_->visit(*renderer_, AffineTransform::identity());

@@ -63,13 +63,16 @@ class Director {
   const Size& getWinSize() const { return design_size_; }
   const Size& getVisibleSize() const { return design_size_; }
   Vec2 getVisibleOrigin() const { return {}; }
-  // The window's drawable size in pixels; the design fills it.
+  // The window's drawable size in pixels. The design is shown in it scaled
+  // to fit with its aspect kept (base/letterbox.h).
   void setFrameSize(const Size& pixels) { frame_size_ = pixels; }
   const Size& getFrameSize() const { return frame_size_; }
   // A window position in pixels (origin top left) in world points.
   Vec2 convertFrameToWorld(const Vec2& pixel) const;
 
   void step(float dt);
+  // Draws the running scene once through the renderer, with no time passing.
+  void render();
   unsigned getTotalFrames() const { return total_frames_; }
 
   // Safe from any thread; runs inside the next step, in posting order.
@@ -87,7 +90,6 @@ class Director {
   Director();
   void switchTo(Scene* scene);
   void runMainThreadTasks();
-  void draw();
 
   Scene* running_scene_ = nullptr;
   RefPtr<Scene> pending_scene_;  // asked for while switching

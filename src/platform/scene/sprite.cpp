@@ -33,7 +33,9 @@ bool Sprite::init() {
 }
 
 bool Sprite::initWithFile(const std::string& imageFile) {
-  return initWithTexture(TextureCache::instance().addImage(imageFile));
+  if (!initWithTexture(TextureCache::instance().addImage(imageFile))) return false;
+  if (frame_) frame_->setName(imageFile);
+  return true;
 }
 
 bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
@@ -72,6 +74,11 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setSpriteFrame(const std::string& frameName) {
   setSpriteFrame(SpriteFrameCache::instance().getSpriteFrameByName(frameName));
+}
+
+const std::string& Sprite::getFrameName() const {
+  static const std::string none;
+  return frame_ ? frame_->getName() : none;
 }
 
 void Sprite::showAnimationFrame(Ref* frame) { setSpriteFrame(dynamic_cast<SpriteFrame*>(frame)); }

@@ -46,6 +46,9 @@ class Sprite : public Node, public AnimationFrameTarget {
   void setSpriteFrame(const std::string& frameName);  // ignored when the name is unknown
   SpriteFrame* getSpriteFrame() const { return frame_.get(); }
   Texture* getTexture() const { return frame_ ? frame_->getTexture() : nullptr; }
+  // The name of the frame shown (a sheet's frame name or the picture file),
+  // "" when it has none.
+  const std::string& getFrameName() const;
 
   void setFlippedX(bool flipped) { flip_.x = flipped; }
   void setFlippedY(bool flipped) { flip_.y = flipped; }

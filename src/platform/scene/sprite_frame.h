@@ -5,8 +5,12 @@
 // clockwise and covers rect.height × rect.width pixels in the texture.
 // offset is the centre of the trimmed rectangle minus the centre of the
 // original picture (y up); originalSize is the untrimmed picture's size,
-// the content size of a sprite showing the frame.
+// the content size of a sprite showing the frame. The name is what the
+// frame was found by: its name in a sheet, or the picture file of a sprite
+// made from a file; empty for frames made otherwise.
 #pragma once
+
+#include <string>
 
 #include "platform/base/rect.h"
 #include "platform/base/ref.h"
@@ -28,6 +32,8 @@ class SpriteFrame : public Ref {
   bool isRotated() const { return rotated_; }
   const Vec2& getOffset() const { return offset_; }
   const Size& getOriginalSize() const { return original_size_; }
+  const std::string& getName() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
 
  private:
   SpriteFrame(Texture* texture, const Rect& rect, bool rotated, const Vec2& offset,
@@ -38,6 +44,7 @@ class SpriteFrame : public Ref {
   bool rotated_;
   Vec2 offset_;
   Size original_size_;
+  std::string name_;
 };
 
 }  // namespace platform

@@ -86,7 +86,7 @@ void FrameLoop::run() {
         double due = interval(*director);
         late = std::clamp(since - due, 0.0, due);
         lastStep = woke;
-        director->step(float(dt));
+        director->step(float(dt * time_scale_));
         window_.present();
         break;
       }

@@ -5,8 +5,14 @@
 // or drawn, and that time is not given to the next step.
 // run() returns once the director has ended; the director is then reset.
 // Launching the application (didFinishLaunching) is the program's business,
-// before run().
+// before run(). The time scale multiplies the time each step is given (the
+// pace of the steps stays the animation interval).
+//
+// A program that steps the director itself (the automation driver) uses
+// pumpEvents and present instead of run.
 #pragma once
+
+#include <functional>
 
 #include "platform/render/gl_renderer.h"
 #include "platform/sdl/sdl_input.h"
@@ -33,12 +39,19 @@ class FrameLoop {
   FrameLoop(Window& window, GlRenderer& renderer);
   void run();
 
- private:
+  // What closing the window does (SdlInput::setQuitHandler).
+  void setQuitHandler(std::function<void()> handler) { input_.setQuitHandler(std::move(handler)); }
+  void setTimeScale(double scale) { time_scale_ = scale; }
+  // Handles the waiting events, first waiting up to `waitMilliseconds` for one.
   void pumpEvents(unsigned waitMilliseconds);
+  void present() { window_.present(); }
+  bool isInBackground() const { return input_.isInBackground(); }
 
+ private:
   Window& window_;
   GlRenderer& renderer_;
   SdlInput input_;
+  double time_scale_ = 1;
 };
 
 }  // namespace platform

@@ -11,7 +11,21 @@
 namespace platform {
 namespace {
 
-bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_BACKSPACE; }
+// 0: a key the game does not hear.
+KeyCode gameKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return kKeyBack;
+    case SDLK_BACKSPACE:
+      return kKeyBackspace;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return kKeyEnter;
+    default:
+      return 0;
+  }
+}
 
 }  // namespace
 
@@ -23,7 +37,11 @@ void SdlInput::handle(const SDL_Event& event) {
   };
   switch (event.type) {
     case SDL_QUIT:
-      director->end();
+      if (on_quit_) {
+        on_quit_();
+      } else {
+        director->end();
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button != SDL_BUTTON_LEFT || finger_down_) break;
@@ -39,17 +57,28 @@ void SdlInput::handle(const SDL_Event& event) {
       dispatcher->injectTouchEnded(world(event.button.x, event.button.y));
       break;
     case SDL_KEYDOWN:
-      if (isBackKey(event.key.keysym.sym) && !event.key.repeat)
-        dispatcher->injectKeyPressed(kKeyBack);
-      break;
     case SDL_KEYUP:
-      if (isBackKey(event.key.keysym.sym)) dispatcher->injectKeyReleased(kKeyBack);
+      handleKey(event);
+      break;
+    case SDL_TEXTINPUT:
+      dispatcher->injectTextInput(event.text.text);
       break;
     case SDL_WINDOWEVENT:
       handleWindowEvent(event);
       break;
     default:
       break;
+  }
+}
+
+void SdlInput::handleKey(const SDL_Event& event) {
+  KeyCode key = gameKey(event.key.keysym.sym);
+  if (!key) return;
+  EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+  if (event.type == SDL_KEYUP) {
+    dispatcher->injectKeyReleased(key);
+  } else if (!event.key.repeat) {
+    dispatcher->injectKeyPressed(key);
   }
 }
 

@@ -1,11 +1,16 @@
 // Turns SDL events into what the game sees.
 //
-// The left mouse button is one finger (touch id 0); Esc and Backspace are
-// the back key; minimising and restoring the window send the current
-// application to the background and back; a resize updates the director's
-// frame size and the renderer's viewport; closing the window ends the
-// director.
+// The left mouse button is one finger (touch id 0); Esc is the back key,
+// Backspace and Enter have codes of their own; typed text goes to the text
+// listener (SDL's text input is on while the video subsystem runs);
+// minimising and restoring the window send the current application to the
+// background and back; a resize updates the director's frame size and the
+// renderer's window size (the picture keeps its aspect, base/letterbox.h);
+// closing the window (SIGINT and SIGTERM too, through SDL) runs the quit
+// handler, by default the director's end().
 #pragma once
+
+#include <functional>
 
 union SDL_Event;
 
@@ -24,13 +29,18 @@ class SdlInput {
     pixels_per_point_y_ = y;
   }
 
+  void setQuitHandler(std::function<void()> handler) { on_quit_ = std::move(handler); }
+
   void handle(const SDL_Event& event);
   bool isInBackground() const { return in_background_; }
 
  private:
   void handleWindowEvent(const SDL_Event& event);
 
+  void handleKey(const SDL_Event& event);
+
   GlRenderer* renderer_;
+  std::function<void()> on_quit_;
   float pixels_per_point_x_ = 1, pixels_per_point_y_ = 1;
   bool finger_down_ = false;
   bool in_background_ = false;

@@ -1,7 +1,9 @@
 // The desktop window with its OpenGL ES 2.0 context.
 //
-// Portrait and resizable; the caller gives the size in pixels and the screen
-// density the game is told. With SDL_VIDEODRIVER=offscreen the same code gets
+// Portrait and resizable; the caller gives the size in pixels, the screen
+// density the game is told and the context attributes to ask for. With
+// fitToDisplay a size larger than the display's usable area is scaled down
+// to fit it, aspect kept. With SDL_VIDEODRIVER=offscreen the same code gets
 // a real context without a display, which is how tests render.
 #pragma once
 
@@ -12,13 +14,26 @@ struct SDL_Window;
 
 namespace platform {
 
+struct ContextAttributes {
+  int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8;
+  int depthBits = 24;
+  int stencilBits = 8;
+  int multisamples = 0;  // 0: no multisampling
+};
+
 struct WindowSettings {
   std::string title = "Starloom";
   int width = 540;   // pixels
   int height = 960;  // pixels
   int dpi = 160;     // what the device query reports
   bool hidden = false;
+  bool fitToDisplay = false;
+  ContextAttributes context = {};
 };
+
+// `width` × `height` scaled down, aspect kept, to fit within `maxWidth` ×
+// `maxHeight`; unchanged when it fits already or the limit is empty.
+void fitSize(int& width, int& height, int maxWidth, int maxHeight);
 
 class Window {
  public:

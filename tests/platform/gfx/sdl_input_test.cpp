@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -105,12 +106,27 @@ TEST_F(SdlInputTest, LeftMouseIsOneFingerInWorldPoints) {
   EXPECT_EQ(log, (std::vector<std::string>{"began 10,200", "moved 20,100", "ended 30,0"}));
 }
 
-TEST_F(SdlInputTest, EscAndBackspaceAreTheBackKey) {
+TEST_F(SdlInputTest, EscIsTheBackKeyBackspaceAndEnterHaveTheirOwnCodes) {
   input.handle(key(SDL_KEYDOWN, SDLK_ESCAPE));
   input.handle(key(SDL_KEYUP, SDLK_ESCAPE));
+  input.handle(key(SDL_KEYDOWN, SDLK_BACKSPACE));
   input.handle(key(SDL_KEYUP, SDLK_BACKSPACE));
-  input.handle(key(SDL_KEYUP, SDLK_a));
-  EXPECT_EQ(log, (std::vector<std::string>{"pressed 6", "released 6", "released 6"}));
+  input.handle(key(SDL_KEYUP, SDLK_RETURN));
+  input.handle(key(SDL_KEYUP, SDLK_a));  // letters come as text
+  EXPECT_EQ(log, (std::vector<std::string>{"pressed 6", "released 6", "pressed " + std::to_string(kKeyBackspace),
+                                           "released " + std::to_string(kKeyBackspace),
+                                           "released " + std::to_string(kKeyEnter)}));
+}
+
+TEST_F(SdlInputTest, TypedTextReachesTheTextListener) {
+  auto* typing = KeyboardListener::create();
+  typing->onTextInput = [this](const std::string& text) { log.push_back("text " + text); };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(typing, scene);
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::snprintf(e.text.text, sizeof e.text.text, "%s", "ё");
+  input.handle(e);
+  EXPECT_EQ(log, (std::vector<std::string>{"text ё"}));
 }
 
 TEST_F(SdlInputTest, WindowEventsReachTheApplicationAndDirector) {
@@ -133,6 +149,13 @@ TEST_F(SdlInputTest, WindowEventsReachTheApplicationAndDirector) {
   quit.type = SDL_QUIT;
   input.handle(quit);
   EXPECT_TRUE(Director::getInstance()->isEnded());
+
+  Director::getInstance()->reset();
+  bool asked = false;
+  input.setQuitHandler([&] { asked = true; });  // the program's orderly exit
+  input.handle(quit);
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(Director::getInstance()->isEnded());
 }
 
 }  // namespace
