@@ -2,7 +2,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/locales.h"
 #include "base/registry.h"
 #include "game/engine_services.h"
 #include "game/engine_store.h"
@@ -10,25 +9,13 @@
 #include "storage/sql_exceptions.h"
 #include "text/game_string_manager.h"
 
-namespace {
-
-// The id stored for the current word even when it is passed: between words
-// the current word is the one just guessed, which the store no longer
-// reports as current.
-int stored_word_id(DB& db) {
-  SqlDatabase* settings = db.settings_connection();
-  if (!settings) return -1;
-  std::string key = std::string(get_locale_name(ge_cur_locale)) + "_word_id";
-  return db.getIntField(settings, DB_Base::kSettingsTable, key, -1, false, -1);
-}
-
-}  // namespace
-
 void GameEngine::restore_current_word() {
   DB* db = store();
   WordEntry saved = db->getCurWord();
-  // Its difficulty is not needed: the next word drops it.
-  if (saved.first == -1 && pause_between_words) saved = {stored_word_id(*db), 0};
+  // Between words the current word is the one just guessed, which the
+  // store no longer reports as current. Its difficulty is not needed: the
+  // next word drops it.
+  if (saved.first == -1 && pause_between_words) saved = {db->getStoredWordId(), 0};
   if (saved.first != -1) {
     next_words.push_back(saved);
   } else {

@@ -17,8 +17,6 @@ bool DB::init() {
   return DB_Base::init();
 }
 
-std::string DB::locale_key(const char* suffix) { return std::string(get_locale_name(ge_cur_locale)) + "_" + suffix; }
-
 std::string DB::words_base_path() const {
   const char* name = ge_cur_locale != GE_LOCALE_RU ? "enwords.db" : "ruwords.db";
   for (const auto& file : db_files()) {

@@ -58,32 +58,9 @@ class DB : public DB_Base {
   virtual int getWordsCount();
   virtual void updateWordsCount(unsigned count);
   virtual int getAllWordsCount();
-  // "%s_words_hash", enciphered: seconds of the time budget used (5970 on a mismatch).
-  virtual int getTimeState();
-  virtual void updateTimeState(int seconds);
-  // "%s_install_key", enciphered: words guessed in this game.
-  virtual int getPassedWordsState();
-  virtual void updatePassedWordsState(int words);
-  virtual int getFinishesCountState();
-  virtual void updateFinishesCountState(int count);
   // "%s_count_history": integers separated by ':'.
   virtual void getCountHistoryState(std::vector<int>& history);
   virtual void addCountHistoryState(int value);
-  // "phone_model", enciphered: the crystals of both languages.
-  virtual int getCrystallsAmount();
-  virtual void updateCrystallsAmount(int crystals);
-  // "%s_words_hint": the four association bytes of the current word.
-  virtual int getWordsHintState();
-  virtual void updateWordsHintState(int state);
-  virtual std::string getCurDayNumber();
-  virtual void updateCurDayNumber(const char* day);
-  virtual std::string getStarsTimes();
-  virtual void updateStarsTimes(const char* times);
-  virtual int getCurDayScore();
-  virtual void updateCurDayScore(int score);
-  // "acn": crystal presents given, shared by both languages.
-  virtual int getCrystallsPresentedNum();
-  virtual void updateCrystallsPresentedNum(int count);
   // Removes the language's game keys in one transaction; a failure rolls
   // the whole removal back and is logged.
   virtual void eraseCurrentGame();
@@ -93,45 +70,20 @@ class DB : public DB_Base {
   // stored or it is no longer open.
   virtual std::pair<int, int> getCurWord();
   virtual void updateCurWord(int id);
-  virtual bool getPauseModeState();
-  virtual void updatePauseModeState(bool paused);
-  virtual bool getAddTimeUsedState();
-  virtual void updateAddTimeUsedState(bool used);
-  virtual int getAddTimeDescriptionCount();
-  virtual void updateAddTimeDescriptionCount(int count);
-  virtual bool getRateHintDescrState();
-  virtual void updateRateHintDescrState(bool state);
-  virtual bool getStartedGameState();
-  virtual void updateStartedGameState(bool started);
-  virtual bool getFinishedGameState();
-  virtual void updateFinishedGameState(bool finished);
-  virtual bool getOnlySimpleWordsState();
-  virtual void updateOnlySimpleWordsState(bool only_simple);
-  virtual bool getDelLettersState();
-  virtual void updateDelLettersState(bool deleted);
-  // One '1' (bought) or '0' per letter of the current word.
-  virtual std::string getLettersMapState();
-  virtual void updateLettersMapState(const std::string& map);
   // The filler letters, kept as UTF-8 (at most 256, each cut to 16 bits).
   virtual std::u32string getRandomLettersMapState();
   virtual void updateRandomLettersMapState(const std::u32string& letters);
-  virtual int getAskForWatchingNumber();
-  virtual void updateAskForWatchingNumber(unsigned count);
-  // The colour design, 4 by default.
-  virtual int getLayoutIdx();
-  virtual void updateLayoutIdx(int index);
   // Opens the base of ge_cur_locale, closing the one open before.
   virtual void loadWordsBase();
-  // "gtnmnt", enciphered: cryptocoins, 15 at first.
-  virtual int getGetonAmnt();
-  virtual void updateGetonAmnt(unsigned amount);
   // "herog_<kind>": bit 0 bought, bit 1 switched on.
   virtual int getGiftValue(unsigned kind);
   virtual void updateGiftValue(unsigned kind, int value);
   virtual bool getNeedAskForGDPRState();
   virtual void updateNeedAskForGDPRState();  // stores 0
-  virtual bool getPersonalADAllowedState();
-  virtual void updatePersonalADAllowedState(bool allowed);
+  // The id stored as the current word, even once it is passed; -1 without one.
+  virtual int getStoredWordId();
+  // One accessor pair per line of STARLOOM_GAME_FIELDS (stored_fields.h).
+  STARLOOM_GAME_FIELDS(STARLOOM_DECLARE_ACCESSORS)
 
   // Upgrade callback of the word bases: marks passed in `new_path` every id
   // passed in `old_path`, when old_version < new_version.
@@ -142,8 +94,6 @@ class DB : public DB_Base {
   SqlDatabase* words_connection() const { return words_db_.get(); }
 
  private:
-  // "<current language>_<suffix>".
-  static std::string locale_key(const char* suffix);
   std::string words_base_path() const;
 
   WordDescriptor cached_word_;

@@ -5,12 +5,6 @@
 #include "platform/resources/file_utils.h"
 #include "storage/sql_exceptions.h"
 
-namespace {
-
-const char* kLocaleKey = "locale_state";
-
-}  // namespace
-
 DB_Base::DB_Base() {
   for (int i = 0; i < 4; ++i) key_[i] = build_settings::cipher_key[i];
 }
@@ -72,8 +66,13 @@ void DB_Base::set_text_setting(const std::string& name, const std::string& value
   updateStringField(settings_db_.get(), kSettingsTable, name, value);
 }
 
+std::string DB_Base::key_of(const StoredField& field) {
+  if (!field.per_language) return field.key;
+  return std::string(get_locale_name(ge_cur_locale)) + "_" + field.key;
+}
+
 GameLocales DB_Base::getLocaleState(GameLocales def) {
-  std::string stored = get_text_setting(kLocaleKey);
+  std::string stored = read_field<std::string>(stored_fields::LocaleState);
   for (GameLocales locale : get_all_locales()) {
     if (stored == get_locale_name(locale)) return locale;
   }
@@ -81,38 +80,15 @@ GameLocales DB_Base::getLocaleState(GameLocales def) {
   return def;
 }
 
-void DB_Base::updateLocaleState(GameLocales locale) { set_text_setting(kLocaleKey, get_locale_name(locale)); }
+void DB_Base::updateLocaleState(GameLocales locale) {
+  write_field(stored_fields::LocaleState, get_locale_name(locale));
+}
 
-bool DB_Base::getSoundState() { return get_setting("sound_on_state", 1) != 0; }
-void DB_Base::updateSoundState(bool on) { set_setting("sound_on_state", on); }
+bool DB_Base::hasNeedSignInState() { return !read_field<std::string>(stored_fields::NeedSignInState).empty(); }
+bool DB_Base::getNeedSignInState(bool def) {
+  return get_setting(key_of(stored_fields::NeedSignInState), def) != 0;
+}
+void DB_Base::updateNeedSignInState(bool need) { write_field(stored_fields::NeedSignInState, need); }
 
-bool DB_Base::getBackgroundSoundState() { return get_setting("bkg_sound_on_state", 1) != 0; }
-void DB_Base::updateBackgroundSoundState(bool on) { set_setting("bkg_sound_on_state", on); }
-
-bool DB_Base::hasNeedSignInState() { return !get_text_setting("signin_state").empty(); }
-bool DB_Base::getNeedSignInState(bool def) { return get_setting("signin_state", def) != 0; }
-void DB_Base::updateNeedSignInState(bool need) { set_setting("signin_state", need); }
-
-bool DB_Base::getGameServicesLoginState() { return get_setting("gms_logged_in", 0) != 0; }
-void DB_Base::updateGameServicesLoginState(bool logged_in) { set_setting("gms_logged_in", logged_in); }
-
-std::string DB_Base::getAchievementsState() { return get_text_setting("achievements"); }
-void DB_Base::updateAchievementsState(const char* state) { set_text_setting("achievements", state ? state : ""); }
-
-bool DB_Base::getDoNotShowRateState() { return get_setting("do_not_show_rate", 0) != 0; }
-void DB_Base::updateDoNotShowRateState(bool state) { set_setting("do_not_show_rate", state); }
-
-int DB_Base::getLaunchCount() { return get_setting("launch_count", 0); }
-void DB_Base::updateLaunchCount(int count) { set_setting("launch_count", count); }
-
-std::string DB_Base::getDateFirstLaunch() { return get_text_setting("date_first_launch"); }
-void DB_Base::updateDateFirstLaunch(const char* ms) { set_text_setting("date_first_launch", ms ? ms : ""); }
-
-std::string DB_Base::getLaunchDaysDeltaTime() { return get_text_setting("launch_days_count"); }
-void DB_Base::updateLaunchDaysDeltaTime(const char* ms) { set_text_setting("launch_days_count", ms ? ms : ""); }
-
-std::string DB_Base::getDateLastLaunch() { return get_text_setting("date_last_launch"); }
-void DB_Base::updateDateLastLaunch(const char* ms) { set_text_setting("date_last_launch", ms ? ms : ""); }
-
-int DB_Base::getScenesVisitsState() { return get_setting("scenes_visits", 0); }
-void DB_Base::updateScenesVisitsState(int mask) { set_setting("scenes_visits", mask); }
+#define STARLOOM_DEFINE_SETTINGS_ACCESSORS(...) STARLOOM_DEFINE_ACCESSORS(DB_Base, __VA_ARGS__)
+STARLOOM_SETTINGS_FIELDS(STARLOOM_DEFINE_SETTINGS_ACCESSORS)

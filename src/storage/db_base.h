@@ -23,11 +23,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/locales.h"
 #include "platform/base/ref.h"
 #include "storage/sql_database.h"
+#include "storage/stored_fields.h"
 
 class DB_Base : public platform::Ref {
  public:
@@ -59,31 +61,12 @@ class DB_Base : public platform::Ref {
   // The stored language; `def` (also stored) when none or not a locale name.
   virtual GameLocales getLocaleState(GameLocales def);
   virtual void updateLocaleState(GameLocales locale);
-  virtual bool getSoundState();
-  virtual void updateSoundState(bool on);
-  virtual bool getBackgroundSoundState();
-  virtual void updateBackgroundSoundState(bool on);
   virtual bool hasNeedSignInState();
   virtual bool getNeedSignInState(bool def);
   virtual void updateNeedSignInState(bool need);
-  virtual bool getGameServicesLoginState();
-  virtual void updateGameServicesLoginState(bool logged_in);
-  virtual std::string getAchievementsState();
-  virtual void updateAchievementsState(const char* state);
-  virtual bool getDoNotShowRateState();
-  virtual void updateDoNotShowRateState(bool state);
-  virtual int getLaunchCount();
-  virtual void updateLaunchCount(int count);
-  // Milliseconds since the epoch (or a span of them) in decimal text.
-  virtual std::string getDateFirstLaunch();
-  virtual void updateDateFirstLaunch(const char* ms);
-  virtual std::string getLaunchDaysDeltaTime();
-  virtual void updateLaunchDaysDeltaTime(const char* ms);
-  virtual std::string getDateLastLaunch();
-  virtual void updateDateLastLaunch(const char* ms);
-  // Bit n set once scene n has been shown.
-  virtual int getScenesVisitsState();
-  virtual void updateScenesVisitsState(int mask);
+  // Sound, sign-in, achievements, rate, launches, scenes visited: one
+  // accessor pair per line of STARLOOM_SETTINGS_FIELDS (stored_fields.h).
+  STARLOOM_SETTINGS_FIELDS(STARLOOM_DECLARE_ACCESSORS)
 
   virtual void createOrUpdateDatabases();
   virtual void checkBaseFileAndCallUpdateCode(const std::string& asset_path, int version,
@@ -118,7 +101,22 @@ class DB_Base : public platform::Ref {
   void add_db_file(int version, const std::string& name, UpdateCallback callback);
   const std::vector<db_file_names>& db_files() const { return db_files_; }
 
-  // Plain and enciphered settings of the settings table.
+  // A field's row name: "<current language>_<key>" when it is kept per language.
+  static std::string key_of(const StoredField& field);
+  template <typename T>
+  T read_field(const StoredField& field) {
+    if constexpr (std::is_same_v<T, std::string>) {
+      return get_text_setting(key_of(field));
+    } else {
+      return static_cast<T>(get_setting(key_of(field), field.default_value, field.enciphered, field.mismatch));
+    }
+  }
+  void write_field(const StoredField& field, int value) { set_setting(key_of(field), value, field.enciphered); }
+  void write_field(const StoredField& field, const std::string& value) { set_text_setting(key_of(field), value); }
+  // A null text stores "".
+  void write_field(const StoredField& field, const char* value) { write_field(field, std::string(value ? value : "")); }
+
+  // Plain and enciphered settings of the settings table, by row name.
   int get_setting(const std::string& name, int def, bool enciphered = false, int mismatch = 0);
   void set_setting(const std::string& name, int value, bool enciphered = false);
   std::string get_text_setting(const std::string& name);

@@ -58,17 +58,19 @@ void DB::markWordPassed(int id) {
 int DB::getAllWordsCount() { return words_db_ ? count_of(*words_db_, "SELECT count(*) AS words_num FROM word") : 0; }
 
 int DB::getWordsCount() {
-  int count = get_setting(locale_key("words_count"), -1);
+  int count = read_field<int>(stored_fields::WordsCount);
   if (count != -1 || !words_db_) return count == -1 ? 0 : count;
   count = count_of(*words_db_, "SELECT count(*) AS words_num FROM word WHERE passed='p'");
   updateWordsCount(static_cast<unsigned>(count));
   return count;
 }
 
-void DB::updateWordsCount(unsigned count) { set_setting(locale_key("words_count"), static_cast<int>(count)); }
+void DB::updateWordsCount(unsigned count) { write_field(stored_fields::WordsCount, static_cast<int>(count)); }
+
+int DB::getStoredWordId() { return read_field<int>(stored_fields::CurWord); }
 
 std::pair<int, int> DB::getCurWord() {
-  int id = get_setting(locale_key("word_id"), -1);
+  int id = getStoredWordId();
   if (id == -1 || !words_db_) return {-1, -1};
   SqlStatement open = run_bound(
       *words_db_, "SELECT _id, difficulty FROM word WHERE ( passed is null OR passed = '' ) AND ( _id = ? ) ", id);
@@ -76,4 +78,4 @@ std::pair<int, int> DB::getCurWord() {
   return {open.currentRow().getIntField("_id", -1), open.currentRow().getIntField("difficulty", -1)};
 }
 
-void DB::updateCurWord(int id) { set_setting(locale_key("word_id"), id); }
+void DB::updateCurWord(int id) { write_field(stored_fields::CurWord, id); }
