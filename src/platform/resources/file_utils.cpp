@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/base/log.h"
+#include "platform/resources/file_system.h"
 
 namespace fs = std::filesystem;
 
@@ -89,29 +90,11 @@ std::string FileUtils::writablePath() {
 
 void FileUtils::setWritablePath(std::string path) { writable_override_ = withSlash(std::move(path)); }
 
-bool FileUtils::writeFile(const std::string& path, std::string_view data) {
-  std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
-  if (renameFile(temp, path)) return true;
-  std::remove(temp.c_str());
-  return false;
-}
+bool FileUtils::writeFile(const std::string& path, std::string_view data) { return replaceFileDurably(path, data); }
 
 bool FileUtils::removeFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 
-bool FileUtils::renameFile(const std::string& from, const std::string& to) {
-  return std::rename(from.c_str(), to.c_str()) == 0;
-}
+bool FileUtils::renameFile(const std::string& from, const std::string& to) { return renameDurably(from, to); }
 
 bool FileUtils::isRegularFile(const std::string& path) {
   std::error_code ec;

@@ -43,11 +43,13 @@ class FileUtils {
   std::string writablePath();
   void setWritablePath(std::string path);  // "" returns to the default
 
-  // Plain file operations on full paths. Writes go through a temporary file
-  // renamed over the target, so a failed write never leaves half a file.
+  // Plain file operations on full paths. A write replaces the file durably
+  // (see replaceFileDurably in file_system.h): after a failed write, a crash
+  // or a power loss the file holds its old content or the new, never half.
   static bool writeFile(const std::string& path, std::string_view data);
   static bool removeFile(const std::string& path);
-  static bool renameFile(const std::string& from, const std::string& to);  // replaces `to`
+  // Replaces `to`, and syncs its folder so the new name survives a power loss.
+  static bool renameFile(const std::string& from, const std::string& to);
   static bool isRegularFile(const std::string& path);
 
  private:
