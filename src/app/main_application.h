@@ -12,17 +12,10 @@
 // before the window exists, and the exit status once the director has
 // ended: 0, or 1 after a failed start-up or resource loading.
 #include "platform/runtime/application.h"
+#include "platform/sdl/window.h"
 
 // The attributes of the rendering context the window is made with.
-struct GLContextAttrs {
-  int red_bits = 8;
-  int green_bits = 8;
-  int blue_bits = 8;
-  int alpha_bits = 8;
-  int depth_bits = 24;
-  int stencil_bits = 8;
-  int multisampling_count = 0;  // 0: no multisampling
-};
+using GLContextAttrs = platform::ContextAttributes;
 
 // Set once per process at start-up; the main menu clears it at its first
 // rate check.

@@ -59,7 +59,14 @@ AppDelegate::AppDelegate(ManagerFactories made_by) : factories(std::move(made_by
 
 AppDelegate::~AppDelegate() { release_managers(); }
 
-GLContextAttrs AppDelegate::initGLContextAttrs() const { return GLContextAttrs{8, 8, 8, 8, 24, 8, 0}; }
+GLContextAttrs AppDelegate::initGLContextAttrs() const {
+  GLContextAttrs attributes;
+  attributes.redBits = attributes.greenBits = attributes.blueBits = attributes.alphaBits = 8;
+  attributes.depthBits = 24;
+  attributes.stencilBits = 8;
+  attributes.multisamples = 0;
+  return attributes;
+}
 
 void AppDelegate::log_step(const char* text) const { game_log(std::string(kLogName) + " " + text); }
 

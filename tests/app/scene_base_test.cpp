@@ -11,6 +11,7 @@
 #include "platform/base/autorelease_pool.h"
 #include "platform/base/ref_ptr.h"
 #include "platform/events/event_dispatcher.h"
+#include "platform/events/keyboard_listener.h"
 #include "platform/gfx/offscreen.h"
 #include "platform/resources/file_utils.h"
 #include "platform/resources/texture_cache.h"
@@ -119,6 +120,27 @@ TEST_F(SceneBaseTest, BackClosesTheOpenDialogFirstThenLeaves) {
   director().getEventDispatcher()->injectKeyReleased(platform::kKeyBack + 1);
   director().getEventDispatcher()->injectKeyReleased(platform::kKeyEnter);
   EXPECT_EQ(scenes_.backs, 2);
+}
+
+TEST_F(SceneBaseTest, AChildListenerIsAskedFirstAndMayKeepBackspace) {
+  TestScene* scene = show();
+  Node* typing = Node::create();
+  scene->addChild(typing);
+  std::vector<platform::KeyCode> heard;
+  auto* keys = platform::KeyboardListener::create();
+  keys->setSwallowKeys(true);
+  keys->onKeyReleased = [&](platform::KeyCode key) {
+    heard.push_back(key);
+    EXPECT_EQ(scenes_.backs, 0);  // before the screen
+  };
+  director().getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, typing);
+  director().getEventDispatcher()->injectKeyReleased(platform::kKeyBackspace);
+  EXPECT_EQ(heard, std::vector<platform::KeyCode>{platform::kKeyBackspace});
+  EXPECT_EQ(scenes_.backs, 0);
+
+  keys->setSwallowKeys(false);
+  director().getEventDispatcher()->injectKeyReleased(platform::kKeyBackspace);
+  EXPECT_EQ(scenes_.backs, 1);
 }
 
 TEST_F(SceneBaseTest, ASecondDialogReplacesTheFirst) {
