@@ -52,17 +52,16 @@ class Director {
   void stopAnimation() { animating_ = false; }
   void startAnimation() { animating_ = true; }
   bool isAnimating() const { return animating_; }
-  // There is no statistics overlay; the switch is kept for the game's set-up.
+  // The statistics overlay is not drawn yet; start-up sets the switch, and
+  // it is kept so the overlay can follow it.
   void setDisplayStats(bool shown) { display_stats_ = shown; }
   bool isDisplayStats() const { return display_stats_; }
 
-  // The design resolution: the size of the world in points. getWinSize and
-  // getVisibleSize give the same; the visible origin is (0, 0).
+  // The design resolution: the size of the world in points, all of it
+  // visible (the window letterboxes it). getWinSize gives the same.
   void setDesignResolutionSize(const Size& size) { design_size_ = size; }
   const Size& getDesignResolutionSize() const { return design_size_; }
   const Size& getWinSize() const { return design_size_; }
-  const Size& getVisibleSize() const { return design_size_; }
-  Vec2 getVisibleOrigin() const { return {}; }
   // The window's drawable size in pixels. The design is shown in it scaled
   // to fit with its aspect kept (base/letterbox.h).
   void setFrameSize(const Size& pixels) { frame_size_ = pixels; }
