@@ -336,6 +336,11 @@ void PlayHead::pulse(Node* node, float scale, float delay) {
 
 void PlayHead::animate_crystall() { pulse(crystal_icon, crystal_icon_scale, 0.8f); }
 
+Vec2 PlayHead::get_crystal_icon_world_point() const {
+  Rect box = crystal_icon->getBoundingBox();
+  return convertToWorldSpace({box.getMidX(), box.getMidY()});
+}
+
 void PlayHead::mine() {
   GameEngine* engine = get_game_engine();
   DB* store = get_db_manager();

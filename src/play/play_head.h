@@ -82,6 +82,9 @@ class PlayHead : public platform::Node {
   platform::Sprite* get_inner_circle() const { return inner_circle; }
   platform::Sprite* get_crystal_icon() const { return crystal_icon; }
   platform::DrawNode* get_clock_face() const { return clock_face; }
+  // The centre of the crystal icon in world coordinates: where the hint
+  // desk's crystal flights should land.
+  platform::Vec2 get_crystal_icon_world_point() const;
   // The used sector's angle as last drawn, degrees (0 … −360).
   float get_used_angle() const { return used_angle; }
 

@@ -121,6 +121,18 @@ void PlayTest::start(const std::string& set) {
   make_widgets();
 }
 
+void PlayTest::fresh() {
+  TearDown();
+  std::filesystem::remove_all(dir_.folder("writable"));
+  std::filesystem::remove_all(assets_);
+  gifts_.clear();
+  design_ = 4;
+  words_complete = letters_chosen = 0;
+  input_allowed = hints_allowed = true;
+  audio_.clear();
+  SetUp();
+}
+
 void PlayTest::rebuild() { make_widgets(); }
 
 void PlayTest::make_widgets() {

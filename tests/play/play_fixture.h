@@ -58,6 +58,9 @@ class PlayTest : public ::testing::Test {
   // Managers, a started game, the screen with the widgets, the first word
   // shown. `set` is "md" or "hd".
   void start(const std::string& set = "md");
+  // For the next case of a table: everything torn down and made afresh,
+  // files included; start() again.
+  void fresh();
   // The widgets again from the store and the engine, as a new visit.
   void rebuild();
   // The current word on the pad and the strip, as the play scene shows it.
