@@ -17,43 +17,53 @@ void SceneManager::SwitchSceneForward(int id) {
   // Made first, so a screen that cannot be made leaves the way back intact.
   platform::Scene* scene = createScene(id);
   if (!scene) return;
-  BaseScene* screen = entries[id].scene;
+  leave_shown_screen(id, false);
+  show(scene);
+  history.push_back(entries[id].scene->getID());
+}
+
+void SceneManager::leave_shown_screen(int next, bool drop) {
+  BaseScene* next_screen = entries[next].scene;
   if (!history.empty()) {
     sm_entry& left = entries[history.back()];
     left.scene = nullptr;
-    if (left.transient) history.pop_back();
+    if (drop || left.transient) history.pop_back();
   }
-  entries[id].scene = screen;  // also when the screen left was one of its kind
-  show(scene);
-  history.push_back(screen->getID());
+  entries[next].scene = next_screen;  // also when the screen left was one of its kind
 }
 
 int SceneManager::GetPrevSceneID() const { return history.empty() ? -1 : history.back(); }
 
 void SceneManager::ReplaceScene(int id) {
-  if (!valid_id(id)) {
-    game_log("ReplaceScene: no screen " + std::to_string(id));
+  if (history.empty()) {
+    SwitchSceneForward(id);
     return;
   }
-  if (!history.empty()) {
-    entries[history.back()].scene = nullptr;
-    history.pop_back();
-  }
+  int replaced = history.back();
+  BaseScene* shown = entries[replaced].scene;
+  entries[replaced].scene = nullptr;
+  history.pop_back();
   SwitchSceneForward(id);
+  // No entry was live during the switch: a live one now is the new screen.
+  if (valid_id(id) && entries[id].scene) return;
+  history.push_back(replaced);
+  entries[replaced].scene = shown;
 }
 
 void SceneManager::SwitchSceneBack() {
-  if (history.empty()) {
+  if (history.size() < 2) {
+    if (!history.empty()) {
+      entries[history.back()].scene = nullptr;
+      history.pop_back();
+    }
     doExit();
     return;
   }
-  entries[history.back()].scene = nullptr;
-  history.pop_back();
-  if (history.empty()) {
-    doExit();
-    return;
-  }
-  if (platform::Scene* scene = createScene(history.back())) show(scene);
+  int below = history[history.size() - 2];
+  platform::Scene* scene = createScene(below);
+  if (!scene) return;
+  leave_shown_screen(below, true);
+  show(scene);
 }
 
 void SceneManager::doExit() {

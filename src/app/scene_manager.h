@@ -17,9 +17,10 @@
 // screen: the one on display. A screen left stops receiving them at once,
 // even while the engine still holds it.
 //
-// The creators return autoreleased screens or null; a null screen is logged
-// and the switch does not happen (the history is left as it was). Ids
-// outside the table are logged and ignored. Main thread only.
+// The creators return autoreleased screens or null; the next screen is made
+// before anything changes, so a null one is logged and the switch does not
+// happen (the history and the shown screen stay as they were). Ids outside
+// the table are logged and ignored. Main thread only.
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ class SceneManager : public platform::Ref {
   bool valid_id(int id) const { return id >= 0 && id < int(entries.size()); }
   // Makes the scene the director's running scene at once.
   static void show(platform::Scene* scene);
+  // The shown screen's entry stops being live and its id leaves the
+  // history when `drop` or transient; screen `next`, made already, stays live.
+  void leave_shown_screen(int next, bool drop);
 
   std::vector<sm_entry> entries;  // indexed by scene id
   std::vector<int> history;

@@ -56,7 +56,9 @@ BaseScene* make_screen() {
   return Screen::create(Id);
 }
 
-BaseScene* make_nothing() { return nullptr; }
+// The about screen, until told to refuse.
+bool g_refuse = false;
+BaseScene* make_refusing() { return g_refuse ? nullptr : Screen::create(GE_ABOUT_SCENE); }
 
 std::function<void()> g_on_exit;
 BaseScene* make_exit_screen(std::function<void()> on_exit) {
@@ -196,14 +198,18 @@ TEST_F(SceneManagerTest, AScreenLeftStopsHearingBroadcastsAtOnce) {
 
 TEST_F(SceneManagerTest, AScreenThatCannotBeMadeLeavesTheWayBackAsItWas) {
   GameSceneTable table = test_table();
-  table.rows[GE_FINAL_SCENE].creator = &make_nothing;
+  table.rows[GE_ABOUT_SCENE].creator = &make_refusing;
   make(table);
-  forward({GE_SPLASH_SCENE});
+  g_refuse = false;
+  forward({GE_MAIN_MENU_SCENE, GE_ABOUT_SCENE, GE_SETTINGS_SCENE});
+  g_refuse = true;
   LogCapture log;
-  forward({GE_FINAL_SCENE, 42, -1});
-  EXPECT_THAT(history(), ElementsAre(GE_SPLASH_SCENE));
-  EXPECT_EQ(shown_id(), GE_SPLASH_SCENE);
-  EXPECT_EQ(log.lines.size(), 3u);
+  forward({GE_ABOUT_SCENE, 42, -1});
+  manager_->ReplaceScene(GE_ABOUT_SCENE);
+  manager_->SwitchSceneBack();  // to the about screen below
+  EXPECT_EQ(log.lines.size(), 5u);
+  EXPECT_THAT(history(), ElementsAre(0, 3, 2));
+  EXPECT_EQ(shown_id(), GE_SETTINGS_SCENE);
   manager_->update_locale();
   EXPECT_EQ(shown()->broadcasts, 1);  // still the live screen
 }
