@@ -1,4 +1,7 @@
 #pragma once
+// The base of actions: something that changes a node over time, stepped by the action manager.
+// It does not schedule itself; timers and per-frame updates are the scheduler's.
+//
 // Actions change a node over time. Run one with node->runAction(action);
 // the director's action manager steps it every frame until it is done.
 //

@@ -1,4 +1,7 @@
 #pragma once
+// Actions that happen at once: call a function, show, hide, remove the target.
+// No duration and no easing; put them in a sequence to time them.
+//
 // Actions that happen at once: done after their first step. In a sequence
 // they fire in the frame their moment is reached.
 #include <functional>

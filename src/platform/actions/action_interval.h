@@ -1,4 +1,7 @@
 #pragma once
+// The base of timed actions: duration, elapsed seconds, progress from 0 to 1.
+// It changes nothing by itself; subclasses say what progress means.
+//
 // The base of timed actions: a duration, the seconds elapsed since the
 // start, and the target. Subclasses override update(t) (t from 0 to 1, 1
 // exactly on the last step) and, when they read the target's state at the

@@ -1,4 +1,7 @@
 #pragma once
+// Frame animation: a list of frames shown one after the other at a fixed rate.
+// It does not load frames; they come from the sprite frame cache.
+//
 // Frame animation: shows a list of frames one after the other on a node
 // that can show frames (a sprite), a fixed time per frame.
 //

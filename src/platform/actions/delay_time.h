@@ -1,4 +1,7 @@
 #pragma once
+// A wait of a given length inside a sequence.
+// It touches nothing on its target.
+//
 // Does nothing for a while; the pause between steps of a sequence.
 #include "platform/actions/action_interval.h"
 

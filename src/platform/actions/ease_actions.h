@@ -1,4 +1,7 @@
 #pragma once
+// Easing: bends the progress of an inner action (ease-in t^r, ease-out t^(1/r)).
+// Only these two curves; no bounce, elastic or back easing.
+//
 // Easing: the inner action's progress is a curve of the outer's.
 //   EaseIn(rate):  t^rate        (slow start)
 //   EaseOut(rate): t^(1/rate)    (slow end)

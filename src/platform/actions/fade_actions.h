@@ -1,4 +1,7 @@
 #pragma once
+// Opacity actions: fade to, fade in, fade out.
+// They leave colour and visibility alone.
+//
 // Opacity changes: FadeTo ends at an opacity, FadeIn at 255, FadeOut at 0,
 // all starting from the target's opacity at the start.
 #include <cstdint>

@@ -1,4 +1,7 @@
 #pragma once
+// Straight moves of a node's 2D position: by a distance or to a point.
+// No curves or jumps, and the z of the 3D position is left alone.
+//
 // Straight moves of the target's 2D position: MoveBy adds a distance to
 // where the target is when the action starts, MoveTo ends at a point.
 #include "platform/actions/action_interval.h"

@@ -1,4 +1,7 @@
 #pragma once
+// Repeat an action a number of times, or for ever.
+// It does not reverse the action between rounds.
+//
 // Repeat runs an action a number of times in a row (restarting it on its
 // target each time); RepeatForever until it is stopped. Both carry the time
 // left over at the end of a round into the next.

@@ -1,4 +1,7 @@
 #pragma once
+// Rotation actions in degrees, positive clockwise: by an amount, or to an angle.
+// No rotation about x or y; the game's turns are flat.
+//
 // Rotation in degrees (positive clockwise). RotateBy turns by the given
 // amount; RotateTo turns the short way round to the given angle.
 #include "platform/actions/action_interval.h"

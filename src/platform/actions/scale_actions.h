@@ -1,4 +1,7 @@
 #pragma once
+// Scale actions: to a scale, or by a factor (with its reverse).
+// No skew; position and rotation are left alone.
+//
 // Scaling: ScaleTo ends at a scale, ScaleBy multiplies the scale the target
 // has when the action starts (its reverse divides it back).
 #include "platform/actions/action_interval.h"

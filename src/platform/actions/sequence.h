@@ -1,4 +1,7 @@
 #pragma once
+// Actions one after the other, with the time split exactly between them.
+// It runs on one target only; parts that need another node use a call.
+//
 // Actions one after the other. The time is split exactly: every part whose
 // end has been reached finishes in that frame, zero-length parts included,
 // so the calls of a sequence of waits and calls fire in the frame their

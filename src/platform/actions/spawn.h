@@ -1,4 +1,7 @@
 #pragma once
+// Actions at the same time on one target, as long as the longest.
+// It does not stretch the shorter parts to the longest.
+//
 // Actions at the same time on one target; it lasts as long as the longest.
 // Each part finishes (progress 1) in the frame its own duration is reached.
 #include <vector>

@@ -1,4 +1,7 @@
 #pragma once
+// Runs an inner action faster or slower by a changeable factor.
+// It does not change the inner action's own duration.
+//
 // Runs an action faster or slower: the inner action gets the frame time
 // multiplied by the speed. The speed may change while it runs.
 #include "platform/actions/action_interval.h"

@@ -1,4 +1,6 @@
 #pragma once
+// The sound interface the game plays through: one music channel and effects.
+// It does not decode or mix itself; the SDL engine does, a recording one stands in for tests.
 
 #include <string>
 

@@ -1,4 +1,6 @@
 #pragma once
+// Changes the speed (and so the pitch) of 16-bit sound by resampling.
+// No time stretching: a higher pitch is also shorter.
 
 #include <cstddef>
 #include <cstdint>

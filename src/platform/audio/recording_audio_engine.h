@@ -1,4 +1,6 @@
 #pragma once
+// An audio engine for tests: remembers every call and plays nothing.
+// It opens no files and checks no names.
 
 #include <string>
 #include <vector>

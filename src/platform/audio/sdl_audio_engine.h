@@ -1,4 +1,6 @@
 #pragma once
+// The audio engine over SDL2_mixer.
+// No streaming beyond the one music channel, and no 3D sound.
 
 #include <cstdint>
 #include <map>

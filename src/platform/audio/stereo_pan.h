@@ -1,4 +1,6 @@
 #pragma once
+// Left and right volumes for a pan from -1 to 1.
+// It does not touch samples; the mixer applies the volumes.
 
 #include <cstdint>
 

@@ -1,4 +1,7 @@
 #pragma once
+// 2D affine transforms: concatenation, inversion, applying to points and rectangles.
+// No 3D and no perspective.
+//
 // A 2D affine transform:  x' = a x + c y + tx,  y' = b x + d y + ty.
 //
 //   concat(first, then)   applies `first`, then `then`

@@ -1,5 +1,6 @@
 #pragma once
-// Objects waiting for their deferred release().
+// The pool of objects waiting for a deferred release, drained once per frame.
+// No nested pools, and no use from other threads.
 //
 // There is one pool; the director clears it once per frame, after drawing.
 // An object autoreleased twice is released twice. Main thread only.

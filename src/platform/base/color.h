@@ -1,4 +1,7 @@
 #pragma once
+// Colours in bytes and in floats, and conversions between them.
+// No colour spaces or blending; premultiplying is the renderer's.
+//
 // Colours: bytes per channel (Color3B, Color4B) and floats 0..1 (Color4F).
 //
 // Conversions between bytes and floats divide or multiply by 255, rounding

@@ -1,4 +1,7 @@
 #pragma once
+// The create() pattern: allocate, init, autorelease, or nullptr when init fails.
+// It logs nothing; the failing init says why.
+//
 // The factory pattern of engine objects: allocate without throwing, run
 // init(args...), and hand the object out autoreleased, or destroy it and
 // return nullptr when init fails.

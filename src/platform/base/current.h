@@ -1,4 +1,7 @@
 #pragma once
+// "The X in use" for a replaceable service: the one set last, else a default.
+// It owns nothing it is given and is not thread-safe.
+//
 // "The X in use" for a replaceable service (audio, HTTP, host, plug-ins):
 // the one set last, else a default made on first use.
 // It does not own what is set, and it is not thread-safe: set it and read it

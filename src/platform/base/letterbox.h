@@ -1,4 +1,7 @@
 #pragma once
+// Where the design picture sits in a window of another shape, and back.
+// It draws nothing; the renderer and the input use it.
+//
 // Where the design picture sits in a window of another shape: scaled to fit
 // with its aspect kept and centred, with bars on the two other sides. The
 // renderer draws into this rectangle and input maps window pixels back

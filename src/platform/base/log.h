@@ -1,5 +1,6 @@
 #pragma once
-// The engine's log call: printf-style, one line per call, to stderr.
+// The engine's log call: one printf-style line per call.
+// No levels, no files; a sink may take the lines instead of stderr.
 //
 //   platform::log("%s : %s", "STARLOOM", message);
 //

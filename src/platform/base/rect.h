@@ -1,4 +1,7 @@
 #pragma once
+// Axis-aligned rectangles with the origin at the lower left.
+// No rotated rectangles.
+//
 // An axis-aligned rectangle: origin is the lower-left corner (y up).
 //
 // Edges count as inside: containsPoint is true on the border, and two

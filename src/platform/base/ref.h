@@ -1,5 +1,6 @@
 #pragma once
-// Intrusive reference counting for engine objects.
+// Intrusive reference counting, the base of every engine object.
+// Not thread-safe, and no weak references.
 //
 // A new object starts with a count of one, owned by whoever made it.
 // Factories hand objects out autoreleased: the current AutoreleasePool drops

@@ -1,4 +1,7 @@
 #pragma once
+// An owning smart pointer for Ref objects held as members.
+// Not for plain objects; use std::unique_ptr there.
+//
 // An owning pointer to a Ref for members: it retains what it holds and
 // releases it when it lets go. Copies retain again; moves hand over.
 //

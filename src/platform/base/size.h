@@ -1,5 +1,6 @@
 #pragma once
-// A width and height in points.
+// A width and a height in points.
+// No units beyond points; pixels are the renderer's.
 namespace platform {
 
 struct Size {

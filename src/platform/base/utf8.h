@@ -1,5 +1,6 @@
 #pragma once
-// UTF-8 to code points and back.
+// UTF-8 to code points and back, refusing malformed text.
+// Not the game's wide text (UTF-16 units): that is the text layer's.
 //
 // A well-formed sequence is the shortest form of a code point up to
 // U+10FFFF that is not a surrogate; anything else is malformed: a byte that

@@ -1,5 +1,6 @@
 #pragma once
-// A 2D point or vector in points (the design resolution's units), y up.
+// A 2D point or vector in points, y up.
+// No 3D; see vec3.h.
 #include <cmath>
 
 namespace platform {

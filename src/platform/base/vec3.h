@@ -1,5 +1,6 @@
 #pragma once
 // A 3D point or vector; nodes keep a z beside their 2D position.
+// No 3D transforms: z only orders and offsets.
 #include "platform/base/vec2.h"
 
 namespace platform {

@@ -1,4 +1,7 @@
 #pragma once
+// The XXTEA block cipher, as published.
+// No key handling or padding: the text cipher and the texture archive add those.
+//
 // XXTEA, the corrected block TEA of Wheeler and Needham, as published.
 //
 //   btea(v, n, key)   n > 1: enciphers the n words of v in place;

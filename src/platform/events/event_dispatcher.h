@@ -1,5 +1,6 @@
 #pragma once
-// Delivers touches and keys to listeners bound to nodes.
+// Delivers touches and keys to listeners bound to nodes, front-most first.
+// It does not read devices; the SDL input (or a test) feeds it.
 //
 // Priority follows the scene graph: the listener of the node drawn last
 // (front-most) is asked first. Invisible nodes are not skipped; their

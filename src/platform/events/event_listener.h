@@ -1,4 +1,7 @@
 #pragma once
+// The base of listeners: bound to a node, asked while that node runs.
+// It does not own its node.
+//
 // The base of listeners the event dispatcher calls. A listener is bound to
 // a node when it is added and asked only while that node runs; it is
 // removed when the node is cleaned up or destroyed. A disabled listener is

@@ -1,4 +1,7 @@
 #pragma once
+// A keyboard listener: keys pressed and released, and typed text.
+// It gives keys no meaning; the game decides what a key does.
+//
 // A keyboard listener. Running listeners hear keys front-most node first.
 //
 // By default every one hears every key. With swallowing on, a listener

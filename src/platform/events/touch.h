@@ -1,5 +1,6 @@
 #pragma once
-// One finger (or the mouse) on the screen, in world points (y up).
+// One finger (or the mouse) on the screen, in world points.
+// No pressure and no multi-touch.
 #include "platform/base/vec2.h"
 
 namespace platform {

@@ -1,5 +1,6 @@
 #pragma once
-// A one-by-one touch listener.
+// A one-by-one touch listener: claim a touch, then see its moves and end.
+// No gestures; listeners build those themselves.
 //
 // onTouchBegan decides: true claims the touch, and moved, ended and
 // cancelled of that touch then come to this listener. With swallowing on, a

@@ -1,4 +1,6 @@
 #pragma once
+// The HTTP client over libcurl, on a worker thread of its own.
+// GET only, over http and https; no cookies and no caching.
 
 #include <atomic>
 #include <chrono>

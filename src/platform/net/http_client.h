@@ -1,4 +1,6 @@
 #pragma once
+// The HTTP interface: GET with a completion on the main thread.
+// No uploads and no streaming answers.
 
 #include <functional>
 #include <string>

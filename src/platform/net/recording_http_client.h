@@ -1,4 +1,6 @@
 #pragma once
+// An HTTP client for tests: keeps each request until the test answers it.
+// It sends nothing.
 
 #include <string>
 #include <vector>

@@ -1,3 +1,6 @@
+// An offscreen colour target, and reading back the bound framebuffer.
+// No depth or stencil buffers.
+//
 // An offscreen colour target (a GL framebuffer object with an RGBA texture),
 // and reading back whatever framebuffer is bound.
 #pragma once

@@ -1,4 +1,5 @@
 // Collects triangles and draws them in as few GL calls as it can.
+// It sorts nothing; draw order is kept.
 //
 // Consecutive triangles that share texture, program and program state go
 // into one glDrawElements; anything else starts a new batch. Needs a current

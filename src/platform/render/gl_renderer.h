@@ -1,4 +1,5 @@
-// The OpenGL ES 2.0 renderer.
+// The OpenGL ES 2.0 renderer, into the window or an offscreen framebuffer.
+// No depth test and no 3D: nodes draw in scene-graph order.
 //
 // Draws into the window's framebuffer or into an offscreen Framebuffer. In
 // the window the view keeps its aspect: it is scaled to fit and centred,

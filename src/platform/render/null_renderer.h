@@ -1,4 +1,7 @@
 #pragma once
+// A renderer that draws nothing and remembers what it was given, for tests.
+// No pixels: tests of pixels use the GL renderer offscreen.
+//
 // A renderer that draws nothing and remembers what it was given, for tests
 // that check drawing order or submissions rather than pixels.
 //

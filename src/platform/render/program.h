@@ -1,4 +1,5 @@
-// Shader programs (GLSL ES 1.00).
+// Shader programs (GLSL ES 1.00), compiled on first use.
+// It loads no files; the sources are given as text.
 //
 // A program keeps its two sources and is compiled on first use by the GL
 // renderer, so nodes, caches and program states work headless too.

@@ -1,4 +1,5 @@
-// Shader programs by name, kept for the life of the process.
+// Shader programs by name for the life of the process.
+// It never drops a program.
 //
 // "standard" (textured, vertex-coloured) is always there; the game adds its
 // own, e.g. the hue shader, on first use:

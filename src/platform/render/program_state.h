@@ -1,3 +1,6 @@
+// A node's own uniforms for its program: floats and callbacks.
+// Other kinds of uniform are set by a callback, not held here.
+//
 // What one node asks of its program: float uniforms and uniform callbacks.
 //
 // A node with a state of its own is drawn in a batch of its own, right after

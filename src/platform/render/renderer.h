@@ -1,4 +1,7 @@
 #pragma once
+// What drawing nodes submit to: textured triangles with a program.
+// It owns no GL state; the GL renderer does.
+//
 // What drawing nodes submit to. The director hands the renderer to the
 // running scene once per frame:
 //

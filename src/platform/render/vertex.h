@@ -1,3 +1,6 @@
+// The vertex layout the GL renderer uploads.
+// Nodes do not build these; they submit world-space vertices.
+//
 // The vertex layout the GL renderer uploads: a command's world-space
 // Vertex2D turned into clip space. Every program reads these attributes.
 #pragma once

@@ -1,4 +1,6 @@
 #pragma once
+// Bitmap fonts in the text .fnt format: glyphs, pages, kerning.
+// It loads no page textures; labels do.
 
 #include <cstdint>
 #include <map>

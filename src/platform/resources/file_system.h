@@ -1,4 +1,7 @@
 #pragma once
+// The few file-system calls of a durable write, behind an interface.
+// Not a general file API: no reads, and no folders beyond syncing one.
+//
 // The few file-system calls a durable write makes, behind an interface so a
 // test can record their order or make one fail. Not a general file API: it
 // has no reads and no folders beyond syncing one.

@@ -1,4 +1,6 @@
 #pragma once
+// Finding shipped files through search paths, and the writable folder.
+// No folder listing and no file watching.
 
 #include <cstdint>
 #include <optional>

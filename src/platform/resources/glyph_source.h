@@ -1,4 +1,6 @@
 #pragma once
+// What text layout needs of a font, bitmap or TrueType alike.
+// It draws nothing.
 
 namespace platform {
 

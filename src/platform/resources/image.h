@@ -1,4 +1,5 @@
-// Decoded pictures in memory.
+// Decoded pictures in memory (premultiplied RGBA), PNG and WebP decoding, PNG encoding.
+// No other formats and no scaling.
 //
 // Every picture the engine draws is held as 8-bit RGBA with premultiplied
 // alpha, rows top to bottom. Decoders take straight-alpha files (PNG, WebP)

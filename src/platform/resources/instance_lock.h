@@ -1,5 +1,6 @@
 #pragma once
-// One running program per writable folder.
+// One running program per writable folder, by a lock the system lets go.
+// It does not wait for the lock.
 //
 // The lock is an exclusive flock on a file in the folder, tried without
 // waiting. The system lets it go when the process ends in any way, so a

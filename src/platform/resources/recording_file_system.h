@@ -1,4 +1,7 @@
 #pragma once
+// A file system for tests: records each call, can make one kind fail.
+// It fakes no files: calls reach the system.
+//
 // A file system for tests: passes every call on to the system's own and
 // records it, so a test sees the order of a durable write; one kind of call
 // can be made to fail instead.

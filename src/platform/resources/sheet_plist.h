@@ -1,3 +1,6 @@
+// Reading sprite-sheet property lists into frame descriptions.
+// It loads no texture and fills no cache.
+//
 // Reading sprite-sheet property lists (docs/formats/sheet.md).
 //
 // The parser only reads the text; it knows nothing of textures or caches, so

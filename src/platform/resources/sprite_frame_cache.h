@@ -1,3 +1,6 @@
+// Sprite frames by name, loaded from sheets beside their textures.
+// It does not unload frames by itself; callers remove them.
+//
 // Sprite frames by name, loaded from sheets (docs/formats/sheet.md).
 //
 // addSpriteFramesWithFile finds the property list through FileUtils, loads

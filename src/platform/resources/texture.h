@@ -1,3 +1,6 @@
+// A picture ready to draw, with its GL texture once drawn.
+// No mipmaps and no compressed formats.
+//
 // A picture ready to draw: premultiplied RGBA pixels and, once a GL renderer
 // has drawn it, a GL texture made from them in the current context.
 //

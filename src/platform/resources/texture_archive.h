@@ -1,3 +1,6 @@
+// Protected texture archives: an image file, deflated and enciphered.
+// It decodes no image; the texture cache does.
+//
 // Protected texture archives (.ptex): an image file, deflated and enciphered
 // with XXTEA under the 128-bit texture key. The layout is described in
 // docs/formats/texture-archive.md.

@@ -1,4 +1,5 @@
-// Textures by full path, so a picture used by many nodes loads once.
+// Textures by full path, so each picture loads once.
+// It does not reload a texture whose file changed.
 //
 // addImage takes a file name, finds it through FileUtils and loads PNG, WebP
 // or a protected texture archive (.ptex, deciphered with the texture key).

@@ -1,4 +1,5 @@
-// The key of the protected texture archives.
+// The key of the protected texture archives, set in four parts.
+// The key is never logged or stored.
 //
 // 128 bits set by the game in four 32-bit parts (0 to 3) during start-up,
 // before the first archive loads. Parts start unset; an archive opened while

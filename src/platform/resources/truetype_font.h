@@ -1,4 +1,6 @@
 #pragma once
+// TrueType (and WOFF2) fonts through FreeType at one pixel size.
+// No shaping, no right-to-left text, no outlines.
 
 #include <cstdint>
 #include <map>

@@ -1,4 +1,7 @@
 #pragma once
+// Runs the actions of all nodes, once per frame.
+// It does not own the nodes, only their running actions.
+//
 // Runs the actions of all nodes, stepped by the director once per frame.
 //
 // Actions of one target run in the order they were added; targets in the

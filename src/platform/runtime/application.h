@@ -1,4 +1,6 @@
 #pragma once
+// The application callbacks: launched, to the background, back to the foreground.
+// It runs no loop; the frame loop calls it.
 
 namespace platform {
 

@@ -1,4 +1,6 @@
 #pragma once
+// Opens http, https and mailto links with the desktop's opener.
+// It refuses every other scheme and never goes through a shell.
 
 #include <string>
 

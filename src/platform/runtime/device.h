@@ -1,4 +1,6 @@
 #pragma once
+// Device queries: language, screen density, opening a URL.
+// Nothing of the phone's hardware beyond these.
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The director: the one running scene and the frame loop around it.
+// No scene transitions and no statistics overlay yet.
 //
 // step(dt) is one frame: timers and updates, actions, the tasks posted for
 // the main thread, drawing of the running scene through the renderer (when

@@ -1,4 +1,6 @@
 #pragma once
+// A URL opener for tests: remembers each URL.
+// It opens nothing.
 
 #include <string>
 #include <vector>

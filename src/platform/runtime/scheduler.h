@@ -1,4 +1,7 @@
 #pragma once
+// Per-frame updates and keyed timers, advanced by the director.
+// No wall-clock time: only the time the director is stepped by.
+//
 // Per-frame updates and keyed timers, advanced by the director each frame.
 //
 // Timers are keyed by (target, key); scheduling a key again replaces the

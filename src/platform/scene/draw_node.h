@@ -1,3 +1,6 @@
+// A node that draws coloured shapes: polygons, rectangles, segments, lines.
+// No textures and no curves.
+//
 // A node that draws coloured shapes: filled polygons with a border, solid
 // rectangles, segments with round ends, lines. Shapes accumulate until
 // clear(). Points are in the node's content coordinates; colours are

@@ -1,4 +1,7 @@
 #pragma once
+// A text label from a bitmap or TrueType font, one sprite per letter.
+// No rich text; one font, one colour per letter.
+//
 // A text label drawn from a bitmap font (.fnt) or a TrueType font.
 //
 // The text is UTF-8. It is laid out in lines of the font's line height,

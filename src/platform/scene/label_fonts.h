@@ -1,4 +1,6 @@
 #pragma once
+// The fonts a label draws with: bitmap or TrueType, as letter frames.
+// It lays nothing out; label_layout.h does.
 
 #include <map>
 #include <memory>

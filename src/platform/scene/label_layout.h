@@ -1,4 +1,6 @@
 #pragma once
+// Laying text out in lines: breaks, wrapping between words, alignment.
+// It draws nothing and needs no GL.
 
 #include <string>
 #include <vector>

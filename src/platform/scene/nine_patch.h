@@ -1,4 +1,5 @@
-// A sprite stretched by its centre: the nine-patch.
+// A sprite stretched by its centre, its corners kept.
+// No tiling: the centre and edges stretch.
 //
 // Cap insets cut the frame into three columns and three rows: the insets
 // rectangle (x, y, width, height) is the centre piece in frame pixels from

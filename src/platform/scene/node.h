@@ -1,5 +1,6 @@
 #pragma once
 // The scene-graph node: a transform, a colour, children, actions and timers.
+// It draws nothing itself; sprites, labels and draw nodes do.
 //
 // Geometry. Position is where the anchor point sits in the parent's
 // coordinates; the anchor is a fraction of the content size (0,0 lower left,

@@ -1,4 +1,7 @@
 #pragma once
+// The root of a tree the director can run.
+// No transitions between scenes.
+//
 // The root of a tree the director can run. A new scene is as large as the
 // design resolution, anchored at its lower-left corner.
 #include "platform/scene/node.h"

@@ -1,4 +1,5 @@
 // A node that shows a sprite frame or a whole picture.
+// No animation of its own; the Animate action changes its frame.
 //
 // The content size is the frame's original (untrimmed) size; a trimmed
 // frame is drawn where its offset puts it, a rotated one turned back. The

@@ -1,3 +1,6 @@
+// The create() pattern for sprite kinds whose init has a name of its own.
+// It logs nothing; the failing init says why.
+//
 // The factory pattern for sprite kinds whose initialisations have names of
 // their own: allocate, run `init` on the new object, hand it out
 // autoreleased, or destroy it and return nullptr when `init` fails.

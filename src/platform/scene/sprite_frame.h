@@ -1,4 +1,5 @@
 // A named piece of a texture: what a sprite shows.
+// It loads nothing; frames come from the cache or a texture.
 //
 // rect is in texture pixels from the texture's top-left corner (y down) and
 // has the frame's size as drawn; a rotated frame is stored turned 90°

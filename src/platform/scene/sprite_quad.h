@@ -1,4 +1,5 @@
 // Building blocks of the textured quads sprites and nine-patches submit.
+// No drawing of their own.
 //
 // A piece of a sprite frame is named by a rectangle in frame pixels from the
 // frame's top-left corner (y down, unrotated); it is drawn over a rectangle

@@ -1,3 +1,6 @@
+// The desktop frame loop: events, one director step, the frame on screen.
+// Tests do not use it; they step the director by hand.
+//
 // The desktop frame loop: events, then one director step at the animation
 // interval (which the game may change at any time), then the frame on
 // screen. While the window is minimised or the director's animation is

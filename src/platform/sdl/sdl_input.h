@@ -1,4 +1,5 @@
-// Turns SDL events into what the game sees.
+// Turns SDL events into touches, keys and text for the dispatcher.
+// No multi-touch and no game controllers.
 //
 // The left mouse button is one finger (touch id 0); Esc is the back key,
 // Backspace and Enter have codes of their own; typed text goes to the text

@@ -1,4 +1,5 @@
 // The desktop window with its OpenGL ES 2.0 context.
+// It draws nothing itself; the GL renderer draws into it.
 //
 // Portrait and resizable; the caller gives the size in pixels, the screen
 // density the game is told and the context attributes to ask for. With
