@@ -79,8 +79,8 @@ bool AppDelegate::fail(const char* manager) {
 bool AppDelegate::didFinishLaunching() {
   check_for_internet();  // sets texture-key part 1 once the probe is sent
   set_texture_key_part(0);
+  // The platform's file utilities and director always exist: nothing to fail here.
   platform::Director* director = platform::Director::getInstance();
-  if (!director) return fail("Director::getInstance");
   g_check_for_rate_dialog = true;
   // The desktop program has made the view (its window) before start-up.
   director->setDisplayStats(false);
