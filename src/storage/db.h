@@ -73,7 +73,10 @@ class DB : public DB_Base {
   // The filler letters, kept as UTF-8 (at most 256, each cut to 16 bits).
   virtual std::u32string getRandomLettersMapState();
   virtual void updateRandomLettersMapState(const std::u32string& letters);
-  // Opens the base of ge_cur_locale, closing the one open before.
+  // Opens the base of ge_cur_locale, closing the one open before. A base
+  // whose pages are damaged is replaced by the shipped copy with the passed
+  // marks that can still be read; one that cannot be read for another
+  // reason is left alone and gives the no-word state.
   virtual void loadWordsBase();
   // "herog_<kind>": bit 0 bought, bit 1 switched on.
   virtual int getGiftValue(unsigned kind);
@@ -86,7 +89,8 @@ class DB : public DB_Base {
   STARLOOM_GAME_FIELDS(STARLOOM_DECLARE_ACCESSORS)
 
   // Upgrade callback of the word bases: marks passed in `new_path` every id
-  // passed in `old_path`, when old_version < new_version.
+  // passed in `old_path`, when old_version < new_version. Ids on damaged
+  // pages of `old_path` are skipped.
   static void update_words_db(const std::string& new_path, int new_version, const std::string& old_path,
                               int old_version);
 
@@ -94,7 +98,8 @@ class DB : public DB_Base {
   SqlDatabase* words_connection() const { return words_db_.get(); }
 
  private:
-  std::string words_base_path() const;
+  // The entry of the current language's base, or null.
+  const db_file_names* words_base_file() const;
 
   WordDescriptor cached_word_;
   std::unique_ptr<SqlDatabase> words_db_;

@@ -20,6 +20,8 @@ void DB_Base::add_db_file(int version, const std::string& name, UpdateCallback c
 
 bool DB_Base::init() {
   createOrUpdateDatabases();
+  // Its check has said why; opening it now would only start on defaults.
+  if (settings_out_of_reach_) return false;
   open_settings();
   return settings_db_ != nullptr;
 }

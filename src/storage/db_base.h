@@ -13,12 +13,18 @@
 // Keys and values are bound as statement parameters, so any text can be stored.
 // SQL failures throw SqlDatabaseException (sql_exceptions.h) and pass through.
 //
-// Start-up (init): every shipped file is installed when missing, replaced
-// when it ships with a higher version (the update callback carries the
-// player's data over), and moved aside as "<name>.broken-<UTC time>" and
-// reinstalled when SQLite cannot read it. A new copy is always written to a
-// temporary file and renamed over the target, so a crash at any moment leaves
-// the installed file whole.
+// Start-up (init): every shipped file is installed when missing and
+// replaced when it ships with a higher version and an update callback that
+// carries the player's data over; a file without a callback (settings.db)
+// is never replaced by an upgrade, and one that lost its version row keeps
+// its rows and gets the row back. A file is moved aside as
+// "<name>.broken-<UTC time>" and the shipped copy installed (with what the
+// callback can still read of the old one) only when SQLite says it is
+// damaged: SQLITE_CORRUPT, SQLITE_NOTADB, a quick check that is not "ok",
+// or a settings.db without its table. Any other failure to read a file
+// touches nothing; for settings.db it fails the start. A new copy is always
+// written to a temporary file, synced and renamed over the target, so a
+// crash or a power loss at any moment leaves the installed file whole.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,8 +40,10 @@
 class DB_Base : public platform::Ref {
  public:
   // (new path, new version, old path, old version): moves the player's data
-  // from the installed file into the new copy before it replaces it.
+  // from the installed file into the new copy before it replaces it. The old
+  // version is kUnknownVersion when the installed file is damaged.
   using UpdateCallback = std::function<void(const std::string&, int, const std::string&, int)>;
+  static constexpr int kUnknownVersion = 0;
 
   struct db_file_names {
     int version = 0;             // of the copy that ships with this build
@@ -52,7 +60,7 @@ class DB_Base : public platform::Ref {
   ~DB_Base() override;
 
   // Installs or upgrades the listed files and opens the settings connection;
-  // false when that connection cannot be opened.
+  // false when settings.db cannot be opened or could not be checked.
   virtual bool init();
   // Close and reopen the settings connection.
   virtual void enter_pause();
@@ -100,6 +108,10 @@ class DB_Base : public platform::Ref {
   // the writable folder.
   void add_db_file(int version, const std::string& name, UpdateCallback callback);
   const std::vector<db_file_names>& db_files() const { return db_files_; }
+  // Sets the damaged file aside and installs the shipped copy in its place,
+  // with what the update callback can still read of it; one log line.
+  // False (and logged) when the copy could not be made.
+  bool replace_damaged(const db_file_names& file, const std::string& reason);
 
   // A field's row name: "<current language>_<key>" when it is kept per language.
   static std::string key_of(const StoredField& field);
@@ -124,10 +136,17 @@ class DB_Base : public platform::Ref {
 
  private:
   void open_settings();
+  // Writes the version row back into a readable file that lost it.
+  void restore_version(const std::string& path, int version);
+  // The shipped copy at the temporary path, the callback run on it; false
+  // (logged, the temporary file removed) when either failed.
+  bool prepare_shipped_copy(const std::string& asset_path, int version, const std::string& writable_path,
+                            const std::string& temporary_path, const UpdateCallback& callback, int installed_version);
   std::string encipher(const std::string& name, int value) const;
   int decipher(const std::string& name, const std::string& text, int mismatch) const;
 
   std::vector<db_file_names> db_files_;
   std::unique_ptr<SqlDatabase> settings_db_;
+  bool settings_out_of_reach_ = false;
   uint32_t key_[4];
 };

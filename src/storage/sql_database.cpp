@@ -28,10 +28,10 @@ SqlDatabase::SqlDatabase(const std::string& path, bool exclusive_wal) {
   if (sqlite3_libversion_number() != SQLITE_VERSION_NUMBER) {
     throw SqlDatabaseException("Assertion failed: sqlite3_libversion_number()==SQLITE_VERSION_NUMBER");
   }
-  if (sqlite3_open(path.c_str(), &mpDB) != SQLITE_OK) {
+  if (int rc = sqlite3_open(path.c_str(), &mpDB); rc != SQLITE_OK) {
     sqlite3_close(mpDB);  // the library hands out a handle even when opening fails
     mpDB = nullptr;
-    throw SqlDatabaseException("Unable to open/create database file.");
+    throw SqlDatabaseException("Unable to open/create database file.", rc & 0xFF);
   }
   setBusyTimeout(mnBusyTimeoutMs);
   if (exclusive_wal) sqlExecute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode=WAL;");

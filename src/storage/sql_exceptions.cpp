@@ -15,16 +15,21 @@ constexpr std::array<const char*, 27> kPrimaryCodeNames = {
 
 }  // namespace
 
+bool SqlDatabaseException::is_damage() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
+
+SqlDatabaseBusyException::SqlDatabaseBusyException() : SqlDatabaseException("Database busy.", SQLITE_BUSY) {}
+
 void ThrowStatusCodeException(int code, sqlite3* connection) {
+  int primary = code & 0xFF;
   if (code == SQLITE_ERROR) {
-    throw SqlDatabaseException(connection ? sqlite3_errmsg(connection) : "SQL error");
+    throw SqlDatabaseException(connection ? sqlite3_errmsg(connection) : "SQL error", primary);
   }
   if (code == SQLITE_BUSY) throw SqlDatabaseBusyException();
   std::string text = "Result code " + std::to_string(code);
   if (code >= 0 && code < static_cast<int>(kPrimaryCodeNames.size())) {
     text += std::string(" (") + kPrimaryCodeNames[code] + ")";
   }
-  throw SqlDatabaseException(text);
+  throw SqlDatabaseException(text, primary);
 }
 
 void ThrowStatusCodeException(int code, sqlite3_stmt* statement) {

@@ -1,6 +1,9 @@
 #pragma once
 // The errors of the SQLite layer. Every message starts with "Database error: ";
-// a busy database has its own class so callers can tell it apart.
+// a busy database has its own class so callers can tell it apart. Each
+// carries SQLite's primary result code, so that a damaged file
+// (SQLITE_CORRUPT, SQLITE_NOTADB) can be told from one that is merely out of
+// reach for now (no descriptor left, a passing I/O error).
 #include <stdexcept>
 #include <string>
 
@@ -9,12 +12,24 @@ struct sqlite3_stmt;
 
 class SqlDatabaseException : public std::runtime_error {
  public:
-  explicit SqlDatabaseException(const std::string& text) : std::runtime_error("Database error: " + text) {}
+  // For the layer's own checks, which have no SQLite code.
+  static constexpr int kNoCode = -1;
+
+  explicit SqlDatabaseException(const std::string& text, int code = kNoCode)
+      : std::runtime_error("Database error: " + text), code_(code) {}
+
+  // SQLite's primary result code (the low byte of an extended one), or kNoCode.
+  int code() const { return code_; }
+  // SQLITE_CORRUPT or SQLITE_NOTADB: the file's pages are damaged.
+  bool is_damage() const;
+
+ private:
+  int code_;
 };
 
 class SqlDatabaseBusyException : public SqlDatabaseException {
  public:
-  SqlDatabaseBusyException() : SqlDatabaseException("Database busy.") {}
+  SqlDatabaseBusyException();
 };
 
 // Throws for a SQLite result code: SQLITE_ERROR carries the connection's own
