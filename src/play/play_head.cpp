@@ -1,5 +1,6 @@
 #include "play/play_head.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -47,6 +48,8 @@ constexpr DialColours kDials[] = {
 // The clock's area C and the discs' area D inside it, of the panel.
 constexpr float kClockX = 0.846f, kClockY = 0.534f, kClockW = 0.3f, kClockH = 0.89f;
 constexpr float kDiscShare = 0.57f;
+// Height ÷ width of C on the panel picture (1536 × 324).
+constexpr float kClockAspect = kClockH * 324 / (kClockW * 1536);
 
 void play_sound(unsigned id) {
   if (SoundManager* sounds = get_sound_manager()) sounds->playSoundEffect(id);
@@ -145,6 +148,10 @@ bool PlayHead::make_panel(const platform::Color3B& tint) {
 
 bool PlayHead::make_dial() {
   node_area clock_area(this, kClockX, kClockY, kClockW, kClockH);
+  // The clock keeps the shape it has on the panel picture, so that the
+  // bezel's round window holds the round discs on any screen.
+  float height = std::min(clock_area.size.height, kClockAspect * clock_area.size.width);
+  clock_area.size = {height / kClockAspect, height};
   node_area disc_area = clock_area;
   disc_area.size = {clock_area.size.width * kDiscShare, clock_area.size.height * kDiscShare};
   disc_area.position.y -= 0.008f * disc_area.size.height;

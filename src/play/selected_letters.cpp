@@ -28,7 +28,8 @@ constexpr platform::Color3B kEmptyCircle(56, 55, 53);
 constexpr Color4B kQuestion(153, 153, 153, 255);
 constexpr platform::Color4F kHoldBar(83 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1.0f);
 constexpr float kLabelHeight = 0.36f;
-constexpr float kLetterWidthInCircle = 0.8f;  // of the circle's width
+constexpr float kLetterWidthInCircle = 0.8f;   // of the circle's width
+constexpr float kLetterHeightInCircle = 0.8f;  // a line of the label, of the circle's height
 constexpr int kKeyboardTouchId = 1001;
 
 struct StripColours {
@@ -190,7 +191,7 @@ void SelectedLetters::set_word(const char32_t* new_word, const std::string& hold
     slot.hold_bar->setVisible(false);
     slot.filled_circle->setVisible(false);
     slot.letter_label->setVisible(false);
-    slot.question_label->setScale(m * label_scale);
+    slot.question_label->setScale(letter_scale(slot, m * label_scale));
     slot.question_label->setPosition(area.position);
     slot.letter_label->setPosition(area.position);
     slot.letter = word[i];
@@ -283,6 +284,13 @@ void SelectedLetters::show_letter(SLetterDescr& slot) {
   set_label_line(slot.letter_label, platform::encodeUtf8(std::u32string(1, slot.letter)),
                  slot.question_label->getScale(),
                  kLetterWidthInCircle * slot.empty_circle->getBoundingBox().size.width);
+}
+
+float SelectedLetters::letter_scale(const SLetterDescr& slot, float scale) const {
+  // A strip taller than its circles would let the letter touch the rim.
+  float line = slot.question_label->getLineHeight();
+  float room = kLetterHeightInCircle * slot.empty_circle->getBoundingBox().size.height;
+  return line > 0 ? std::min(scale, room / line) : scale;
 }
 
 void SelectedLetters::make_letter_available(int row, int col) {

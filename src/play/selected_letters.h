@@ -131,6 +131,8 @@ class SelectedLetters : public platform::Node {
   void cancel_marks();
   // The slot's letter in its label, on one line inside the circle.
   void show_letter(SLetterDescr& slot);
+  // `scale` for the slot's labels, or less when its circle is smaller.
+  float letter_scale(const SLetterDescr& slot, float scale) const;
   void colour_slot(SLetterDescr& slot, const platform::Color4B& c1, const platform::Color4B& c2);
 
   std::vector<SLetterDescr> slots;

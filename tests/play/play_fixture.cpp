@@ -80,8 +80,10 @@ void PlayTest::ship_words(const std::vector<PlayWord>& words) {
   // A new game draws simple words first: only the first word is simple.
   int id = 0;
   for (const PlayWord& w : words) rows.push_back({++id, w.word, id == 1 ? 1 : 2, nullptr, w.associations});
-  std::filesystem::remove(assets_ + "enwords.db");
-  make_word_base(assets_ + "enwords.db", DB::kEnWordsVersion, rows);
+  bool english = ge_cur_locale == GE_LOCALE_EN;
+  std::string base = assets_ + (english ? "enwords.db" : "ruwords.db");
+  std::filesystem::remove(base);
+  make_word_base(base, english ? DB::kEnWordsVersion : DB::kRuWordsVersion, rows);
 }
 
 void PlayTest::switch_on(unsigned kind) { gifts_.push_back({kind, 3}); }

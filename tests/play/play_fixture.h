@@ -49,8 +49,9 @@ class PlayTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Before start(): the English words of the game; the first is drawn
-  // first, the others in the engine's order.
+  // Before start(): the words of the current language (English unless the
+  // test sets ge_cur_locale first); the first is drawn first, the others
+  // in the engine's order.
   void ship_words(const std::vector<PlayWord>& words);
   // Before start(): a bonus switched on, the colour design.
   void switch_on(unsigned kind);
