@@ -130,10 +130,7 @@ bool HintDesk::init(const node_area& area, Action open_letter_, Action remove_un
       game_log("HintDesk: row " + std::to_string(i) + " could not be made");
       return false;
     }
-  const Action actions[4] = {[this] { if (on_open_letter) on_open_letter(); },
-                             [this] { if (on_remove_unused) on_remove_unused(); },
-                             [this] { if (on_skip_word) on_skip_word(); },
-                             [this] { if (on_watch_video) on_watch_video(); }};
+  Action* actions[4] = {&on_open_letter, &on_remove_unused, &on_skip_word, &on_watch_video};
   for (unsigned k = 0; k < 4; ++k)
     if (!make_button(k, actions[k])) {
       game_log("HintDesk: hint button " + std::to_string(k + 1) + " could not be made");
@@ -192,7 +189,7 @@ bool HintDesk::make_row(unsigned i, int font, float text_height, const Color4B& 
   return true;
 }
 
-bool HintDesk::make_button(unsigned k, Action action) {
+bool HintDesk::make_button(unsigned k, const Action* action) {
   const HintButton& kind = kButtons[k];
   SpriteWithHue* button = add_hue_sprite(this, "btn_bkg.png", node_area(this, 0.2f * float(k + 1), 0.184f, 0.12f, 0.14f), true);
   if (!button) return false;
@@ -204,7 +201,8 @@ bool HintDesk::make_button(unsigned k, Action action) {
   sign->setColor(hint_sign_colour(current_design()));
   buttons[k] = button;
   make_one_state_increasing_button(
-      button, std::move(action), kButtonSound, true, [this] { return hints_allowed && hints_allowed(); },
+      button, [action] { (*action)(); }, kButtonSound, true,
+      [this, action] { return *action && hints_allowed && hints_allowed(); },
       [](const platform::Rect& r) {
         return platform::Rect(r.origin.x - 0.4f * r.size.width, r.origin.y - 0.5f * r.size.height,
                               2 * r.size.width, 1.5f * r.size.height);

@@ -105,7 +105,8 @@ class HintDesk : public platform::Node {
 
  private:
   bool make_row(unsigned i, int font, float text_height, const platform::Color4B& panel);
-  bool make_button(unsigned k, Action action);
+  // Hint button k, calling *action (a member, set at creation).
+  bool make_button(unsigned k, const Action* action);
   void row_tapped(unsigned i);
   bool is_row_tappable(unsigned i);
   void show_row_text(unsigned i, const std::u32string& text);

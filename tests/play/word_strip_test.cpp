@@ -96,6 +96,22 @@ TEST_F(WordStripTest, ACorrectWordIsBookedExactlyOnce) {
   }
 }
 
+TEST_F(WordStripTest, TheTutorialsStripColoursACorrectWordButNeverBooksIt) {
+  ship_words({{"CAT", kFour}});
+  start();
+  node_area area(scene, 0.5f, 0.6f, 1, 0.08f);
+  auto* tutorial = SelectedLetters::create_sletters(area, {}, [this] { ++words_complete; }, {});
+  ASSERT_TRUE(tutorial);
+  add_node(scene, tutorial, ss_fit, area, true);
+  tutorial->set_new_word(U"CAT", "");
+  for (char32_t letter : std::u32string(U"CAT")) tutorial->open_letter(-1, -1, std::u32string(1, letter));
+  EXPECT_EQ(words_complete, 1);
+  step(2);
+  EXPECT_EQ(tutorial->get_slots()[2].filled_circle->getColor(), kGreen);
+  tutorial->removeFromParent();
+  EXPECT_EQ(engine().get_score(), 0);
+}
+
 TEST_F(WordStripTest, LeavingTheSceneBooksAWordNotYetBooked) {
   ship_words({{"CAT", kFour}, {"DOG", kFour}});
   start();
