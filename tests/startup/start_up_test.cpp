@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/base_scene.h"
 #include "app/game_scene_manager.h"
+#include "app/scene_manager.h"
 #include "base/registry.h"
+#include "game/game_engine.h"
 #include "platform/base/ref_ptr.h"
 #include "platform/resources/texture_cache.h"
 #include "platform/resources/texture_key.h"
@@ -89,6 +92,50 @@ TEST_F(StartupTest, AllFourTextureKeyPartsAreSetBeforeTheFirstTexture) {
   EXPECT_TRUE(g_key_set_at_splash);
   EXPECT_EQ(g_textures_at_splash, 0u);
   EXPECT_EQ(shown_id(), GE_SPLASH_SCENE);
+}
+
+// Counts what the scene manager passes on to the shown screen.
+class ListeningMenu : public BaseScene {
+ public:
+  static ListeningMenu* create() {
+    auto* menu = new ListeningMenu();
+    if (!menu->base_init({0, 9, 37, 255})) {
+      menu->release();
+      return nullptr;
+    }
+    menu->autorelease();
+    return menu;
+  }
+  ListeningMenu() : BaseScene(60) {}
+  int getID() const override { return GE_MAIN_MENU_SCENE; }
+  void update_locale() override {}
+  void update_after_gift(int kind) override { gifts.push_back(kind); }
+  void update_after_reward() override { ++rewards; }
+  void update_achievements() override { ++achievement_loads; }
+
+  std::vector<int> gifts;
+  int rewards = 0;
+  int achievement_loads = 0;
+};
+
+TEST_F(StartupTest, TheEngineAndTheServicesReachTheShownScreen) {
+  GameSceneTable table = game_scene_table();
+  table.rows[GE_MAIN_MENU_SCENE].creator = &screen<ListeningMenu>;
+  ManagerFactories factories = ManagerFactories::defaults();
+  factories.scenes = [table] { return GameSceneManager::create(table); };
+  ASSERT_TRUE(start(factories));
+  advance(1.2f);
+  auto* menu = dynamic_cast<ListeningMenu*>(get_running_screen());
+  ASSERT_NE(menu, nullptr);
+
+  g_game_engine->on_gift_received(3);
+  EXPECT_EQ(menu->gifts, std::vector<int>{3});
+  ASSERT_NE(kit_.services_listener, nullptr);
+  kit_.services_listener->onAchievementsLoaded(true, "");
+  EXPECT_EQ(menu->achievement_loads, 1);
+  ASSERT_NE(kit_.ads_listener, nullptr);
+  kit_.ads_listener->onReward("rewarded_ads_AdMob", "coins", 1);
+  EXPECT_EQ(menu->rewards, 1);
 }
 
 struct BrokenManager {
