@@ -15,8 +15,10 @@
 // exit screen calls back when it is done, and that second doExit() ends the
 // application. Later calls do nothing.
 //
-//   auto* scenes = GameSceneManager::create(game_scene_table());
-//   scenes->SwitchSceneForward(GE_SPLASH_SCENE);
+// The application makes the one manager at start-up; screens reach it
+// through the registry:
+//
+//   get_scene_manager()->SwitchSceneForward(GE_PLAY_SCENE);   // base/registry.h
 #include <array>
 #include <functional>
 #include <string>
