@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 
 int g_dpi = 160;
+std::string g_language;  // set by the program; "" reads the locale
 UrlOpener* g_opener = nullptr;
 
 std::string languageOf(const std::string& locale) {
@@ -22,7 +23,10 @@ std::string languageOf(const std::string& locale) {
 
 }  // namespace
 
+void Device::setLanguageCode(std::string code) { g_language = std::move(code); }
+
 std::string Device::languageCode() {
+  if (!g_language.empty()) return g_language;
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(name);
     if (!value || !*value) continue;

@@ -20,6 +20,9 @@ class Device {
   // Two-letter language code from LC_ALL, LC_MESSAGES or LANG, the first one
   // set ("ru_RU.UTF-8" gives "ru"); "en" when none names a language ("C", "POSIX").
   static std::string languageCode();
+  // What languageCode answers from now on, whatever the locale says (the
+  // desktop program's --language); "" returns to the locale.
+  static void setLanguageCode(std::string code);
 
   // Screen density in dots per inch; the window sets it, 160 until then.
   static int dpi();

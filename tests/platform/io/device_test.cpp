@@ -59,6 +59,14 @@ TEST(Device, LanguageComesFromTheFirstLocaleVariableSet) {
   }
 }
 
+TEST(Device, AGivenLanguageOverridesTheLocaleUntilCleared) {
+  LocaleEnv env(nullptr, nullptr, "ru_RU.UTF-8");
+  Device::setLanguageCode("en");
+  EXPECT_EQ(Device::languageCode(), "en");
+  Device::setLanguageCode("");
+  EXPECT_EQ(Device::languageCode(), "ru");
+}
+
 TEST(Device, DpiDefaultsTo160AndIgnoresNonsense) {
   EXPECT_EQ(Device::dpi(), 160);
   Device::setDpi(0);
