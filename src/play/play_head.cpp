@@ -20,6 +20,7 @@
 #include "storage/db.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
+#include "ui/design_colours.h"
 #include "ui/label_fit.h"
 #include "ui/message_box_colours.h"
 
@@ -35,15 +36,6 @@ constexpr platform::Color3B kDarkPanelTint(74, 74, 72);
 constexpr Color4B kWallClockText(180, 183, 191, 255);
 constexpr Color4B kRed(255, 0, 0, 255);
 const platform::Color4F kUsedFill(29 / 255.0f, 25 / 255.0f, 22 / 255.0f, 1.0f);
-
-struct DialColours {
-  Color4B outer, inner;
-};
-constexpr DialColours kDials[] = {
-    {{104, 0, 197, 255}, {234, 30, 241, 255}}, {{214, 18, 63, 255}, {243, 104, 62, 255}},
-    {{17, 161, 43, 255}, {37, 189, 32, 255}},  {{0, 101, 167, 255}, {0, 155, 254, 255}},
-    {{255, 114, 0, 255}, {255, 187, 0, 255}},
-};
 
 // The clock's area C and the discs' area D inside it, of the panel.
 constexpr float kClockX = 0.846f, kClockY = 0.534f, kClockW = 0.3f, kClockH = 0.89f;
@@ -306,9 +298,9 @@ void PlayHead::update_time(float t) {
 }
 
 void PlayHead::show_dial_colours(unsigned design) {
-  const DialColours& dial = kDials[std::min(design, 4u)];
-  drawColorCircle(dial.outer, dial.inner);
-  clock_colour = platform::Color4F(dial.outer);
+  // The dial wears the design's colour pair: deep outside, light inside.
+  drawColorCircle(design_deep_colour(design), design_light_colour(design));
+  clock_colour = platform::Color4F(design_deep_colour(design));
 }
 
 void PlayHead::drawColorCircle(const Color4B& outer, const Color4B& inner) {
