@@ -5,7 +5,6 @@
 // before the first archive loads. Parts start unset; an archive opened while
 // a part is missing fails with "texture key part N is not set". The values
 // the shipped content is made with are build_settings::texture_key.
-// The key is never logged.
 #pragma once
 
 #include <array>
