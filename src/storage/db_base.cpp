@@ -9,7 +9,16 @@ DB_Base::DB_Base() {
   for (int i = 0; i < 4; ++i) key_[i] = build_settings::cipher_key[i];
 }
 
-DB_Base::~DB_Base() = default;
+// A write kept from a failure still has its chance when the disk came back
+// after the last change of the run.
+DB_Base::~DB_Base() {
+  if (kept_.empty() || !settings_db_) return;
+  try {
+    change_settings({});
+  } catch (const SqlDatabaseException& e) {
+    game_log(std::to_string(kept_.size()) + " settings changes are lost: " + e.what());
+  }
+}
 
 void DB_Base::add_db_file(int version, const std::string& name, UpdateCallback callback) {
   auto& files = platform::FileUtils::instance();

@@ -12,6 +12,11 @@
 //
 // Keys and values are bound as statement parameters, so any text can be stored.
 // SQL failures throw SqlDatabaseException (sql_exceptions.h) and pass through.
+// A change of the settings table that fails for the disk's sake (full,
+// read-only, I/O) still throws, but is kept by row name: reads answer from
+// the kept values, a later change of the same row replaces (or, a removal,
+// drops) it, and the next change that succeeds writes every kept one with
+// it in one transaction, so nothing is lost once the disk takes writes again.
 //
 // Start-up (init): every shipped file is installed when missing and
 // replaced when it ships with a higher version and an update callback that
@@ -27,9 +32,12 @@
 // crash or a power loss at any moment leaves the installed file whole.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/locales.h"
@@ -44,6 +52,8 @@ class DB_Base : public platform::Ref {
   // version is kUnknownVersion when the installed file is damaged.
   using UpdateCallback = std::function<void(const std::string&, int, const std::string&, int)>;
   static constexpr int kUnknownVersion = 0;
+  // A row of the settings table and its new value; nullopt removes the row.
+  using SettingChange = std::pair<std::string, std::optional<std::string>>;
 
   struct db_file_names {
     int version = 0;             // of the copy that ships with this build
@@ -96,11 +106,15 @@ class DB_Base : public platform::Ref {
   virtual std::string getStringField(SqlDatabase* db, const char* table, const std::string& name);
   virtual void updateStringField(SqlDatabase* db, const char* table, const std::string& name, const std::string& value);
 
+  // A field's row name: "<current language>_<key>" when it is kept per language.
+  static std::string key_of(const StoredField& field);
   // 2 when `name` starts with a locale name followed by '_' and more, else 0.
   static int length_of_locale_prefix(const std::string& name);
 
   // The open settings connection, or null.
   SqlDatabase* settings_connection() const { return settings_db_.get(); }
+  // Changes kept from writes the disk refused, by row name.
+  size_t kept_changes() const { return kept_.size(); }
 
  protected:
   DB_Base();
@@ -113,8 +127,6 @@ class DB_Base : public platform::Ref {
   // False (and logged) when the copy could not be made.
   bool replace_damaged(const db_file_names& file, const std::string& reason);
 
-  // A field's row name: "<current language>_<key>" when it is kept per language.
-  static std::string key_of(const StoredField& field);
   template <typename T>
   T read_field(const StoredField& field) {
     if constexpr (std::is_same_v<T, std::string>) {
@@ -133,9 +145,13 @@ class DB_Base : public platform::Ref {
   void set_setting(const std::string& name, int value, bool enciphered = false);
   std::string get_text_setting(const std::string& name);
   void set_text_setting(const std::string& name, const std::string& value);
+  // Row changes of the settings table, nullopt removing the row: one
+  // transaction (one statement for a lone change), with the kept ones.
+  void change_settings(const std::vector<SettingChange>& changes);
 
  private:
   void open_settings();
+  bool is_settings_table(SqlDatabase* db, const char* table) const;
   // Writes the version row back into a readable file that lost it.
   void restore_version(const std::string& path, int version);
   // The shipped copy at the temporary path, the callback run on it; false
@@ -148,5 +164,6 @@ class DB_Base : public platform::Ref {
   std::vector<db_file_names> db_files_;
   std::unique_ptr<SqlDatabase> settings_db_;
   bool settings_out_of_reach_ = false;
+  std::map<std::string, std::optional<std::string>> kept_;
   uint32_t key_[4];
 };

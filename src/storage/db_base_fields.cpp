@@ -2,6 +2,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "storage/db_base.h"
 #include "storage/sql_bound.h"
@@ -24,6 +25,29 @@ int leading_int(const std::string& text) {
   if (value > INT_MAX) return INT_MAX;
   if (value < INT_MIN) return INT_MIN;
   return static_cast<int>(value);
+}
+
+// One UPDATE, and an INSERT only when no row was there: the same rows as
+// looking the key up first, with one statement less on every write.
+void write_row(SqlDatabase& connection, const char* table, const std::string& name,
+               const std::optional<std::string>& value) {
+  if (!value) {
+    run_bound(connection, with_table("DELETE FROM \"%w\" WHERE name = ? ", table).c_str(), name);
+    return;
+  }
+  std::string update = with_table("UPDATE \"%w\" SET value = ? WHERE name = ?", table);
+  run_bound(connection, update.c_str(), *value, name);
+  if (connection.numberOfRowsChanged() > 0) return;
+  std::string insert = with_table("INSERT INTO \"%w\" (name, value) VALUES (?, ?)", table);
+  run_bound(connection, insert.c_str(), name, *value);
+}
+
+void roll_back(SqlDatabase& connection) {
+  try {
+    connection.sqlExecute("ROLLBACK TRANSACTION;");
+  } catch (const SqlDatabaseException&) {
+    // SQLite already ended the transaction (it does on a full disk).
+  }
 }
 
 }  // namespace
@@ -58,21 +82,47 @@ int DB_Base::decipher(const std::string& name, const std::string& text, int mism
   return static_cast<int>(words[0]);
 }
 
+
+bool DB_Base::is_settings_table(SqlDatabase* db, const char* table) const {
+  return db && db == settings_db_.get() && std::strcmp(table, kSettingsTable) == 0;
+}
+
 std::string DB_Base::getStringField(SqlDatabase* db, const char* table, const std::string& name) {
+  if (is_settings_table(db, table)) {
+    auto kept = kept_.find(name);
+    if (kept != kept_.end()) return kept->second.value_or(std::string());
+  }
   std::string sql = with_table("SELECT value FROM \"%w\" WHERE name = ?", table);
   SqlStatement query = run_bound(open_connection(db), sql.c_str(), name);
   return query.eof() ? std::string() : query.currentRow().getStringField(0, "");
 }
 
-// One UPDATE, and an INSERT only when no row was there: the same rows as
-// looking the key up first, with one statement less on every write.
 void DB_Base::updateStringField(SqlDatabase* db, const char* table, const std::string& name, const std::string& value) {
-  SqlDatabase& connection = open_connection(db);
-  std::string update = with_table("UPDATE \"%w\" SET value = ? WHERE name = ?", table);
-  run_bound(connection, update.c_str(), value, name);
-  if (connection.numberOfRowsChanged() > 0) return;
-  std::string insert = with_table("INSERT INTO \"%w\" (name, value) VALUES (?, ?)", table);
-  run_bound(connection, insert.c_str(), name, value);
+  if (is_settings_table(db, table)) {
+    change_settings({{name, value}});
+    return;
+  }
+  write_row(open_connection(db), table, name, value);
+}
+
+void DB_Base::change_settings(const std::vector<SettingChange>& changes) {
+  SqlDatabase& connection = open_connection(settings_db_.get());
+  for (const auto& [name, value] : changes) kept_[name] = value;
+  bool transaction = kept_.size() > 1;
+  try {
+    if (transaction) connection.sqlExecute("BEGIN TRANSACTION;");
+    for (const auto& [name, value] : kept_) write_row(connection, kSettingsTable, name, value);
+    if (transaction) connection.sqlExecute("COMMIT TRANSACTION;");
+    kept_.clear();
+  } catch (const SqlDatabaseException& e) {
+    if (transaction) roll_back(connection);
+    // A refusal of the rows themselves (a constraint) would refuse every
+    // later write with them: only what the disk refused is kept.
+    if (!e.is_disk_refusal()) {
+      for (const auto& change : changes) kept_.erase(change.first);
+    }
+    throw;
+  }
 }
 
 int DB_Base::getIntField(SqlDatabase* db, const char* table, const std::string& name, int def, bool enciphered,

@@ -46,30 +46,29 @@ void DB::addCountHistoryState(int value) {
   write_field(fields::CountHistoryState, text + std::to_string(value));
 }
 
+namespace {
+
+template <size_t N>
+std::vector<DB_Base::SettingChange> removals(const StoredField* const (&fields)[N]) {
+  std::vector<DB_Base::SettingChange> changes;
+  for (const StoredField* field : fields) changes.emplace_back(DB_Base::key_of(*field), std::nullopt);
+  return changes;
+}
+
+}  // namespace
+
 void DB::eraseCurrentGame() {
-  SqlDatabase* db = settings_connection();
-  if (!db) return;
+  if (!settings_connection()) return;
   try {
-    db->sqlExecute("BEGIN TRANSACTION;");
-    for (const StoredField* key : kGameKeys) run_bound(*db, "DELETE FROM settings WHERE name = ? ", key_of(*key));
-    db->sqlExecute("COMMIT TRANSACTION;");
+    change_settings(removals(kGameKeys));
   } catch (const SqlDatabaseException& e) {
-    game_log(std::string("the previous game is kept: removing it failed (") + e.what() + ")");
-    try {
-      db->sqlExecute("ROLLBACK TRANSACTION;");
-    } catch (const SqlDatabaseException&) {
-      // No transaction was open: nothing to undo.
-    }
+    game_log(std::string("removing the previous game failed (") + e.what() + "); " +
+             (e.is_disk_refusal() ? "it is removed once the disk takes writes again" : "the previous game is kept"));
   }
 }
 
 void DB::eraseCurWordState() {
-  SqlDatabase* db = settings_connection();
-  if (!db) return;
-  std::vector<std::string> keys;
-  for (const StoredField* key : kWordKeys) keys.push_back(key_of(*key));
-  run_bound(*db, "DELETE FROM settings WHERE name IN (?, ?, ?, ?, ?, ?) ", keys[0], keys[1], keys[2], keys[3], keys[4],
-            keys[5]);
+  if (settings_connection()) change_settings(removals(kWordKeys));
 }
 
 std::u32string DB::getRandomLettersMapState() {

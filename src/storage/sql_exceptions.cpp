@@ -17,6 +17,21 @@ constexpr std::array<const char*, 27> kPrimaryCodeNames = {
 
 bool SqlDatabaseException::is_damage() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
 
+bool SqlDatabaseException::is_disk_refusal() const {
+  switch (code_) {
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PERM:
+      return true;
+    default:
+      return false;
+  }
+}
+
 SqlDatabaseBusyException::SqlDatabaseBusyException() : SqlDatabaseException("Database busy.", SQLITE_BUSY) {}
 
 void ThrowStatusCodeException(int code, sqlite3* connection) {

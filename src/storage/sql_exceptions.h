@@ -22,6 +22,9 @@ class SqlDatabaseException : public std::runtime_error {
   int code() const { return code_; }
   // SQLITE_CORRUPT or SQLITE_NOTADB: the file's pages are damaged.
   bool is_damage() const;
+  // The disk refused for now (full, read-only, I/O, locked, no file
+  // handle): the same write may well succeed later.
+  bool is_disk_refusal() const;
 
  private:
   int code_;

@@ -7,36 +7,20 @@
 #include <vector>
 
 #include "engine_fixture.h"
-#include "storage/sql_exceptions.h"
+#include "support/disk_faults.h"
 
 namespace {
 
-struct DiskFault {
-  const char* name;
-  void (*fail)(SqlDatabase&);
-  void (*recover)(SqlDatabase&);
-  // The store calls of a booking that fail: every write on a read-only
-  // disk, only the new key on a full one.
-  std::vector<std::string> booking_failures;
+// A booking's store calls that fail: every write on a read-only disk, only
+// the new key on a full one.
+struct BookingFault {
+  DiskFault disk;
+  std::vector<std::string> failing_calls;
 };
 
-void PrintTo(const DiskFault& fault, std::ostream* out) { *out << fault.name; }
+void PrintTo(const BookingFault& fault, std::ostream* out) { *out << fault.disk.name; }
 
-void read_only(SqlDatabase& db) { db.sqlExecute("PRAGMA query_only = ON;"); }
-void writable(SqlDatabase& db) { db.sqlExecute("PRAGMA query_only = OFF;"); }
-
-// No free page and the last one filled up: a new key finds no room, a value
-// rewritten in place still does.
-void full(SqlDatabase& db) {
-  db.sqlExec("PRAGMA max_page_count = %d;", db.getScalar("PRAGMA page_count;", 0));
-  try {
-    for (int row = 0; row < 100000; ++row) db.sqlExecute("INSERT INTO settings (name, value) VALUES ('~', 'x');");
-  } catch (const SqlDatabaseException&) {
-  }
-}
-void roomy(SqlDatabase& db) { db.sqlExecute("PRAGMA max_page_count = 1073741823;"); }
-
-class StoreFailureTest : public EngineTest, public testing::WithParamInterface<DiskFault> {
+class StoreFailureTest : public EngineTest, public testing::WithParamInterface<BookingFault> {
  protected:
   // The calls named by "store call <name> failed" lines from line `from` on.
   std::vector<std::string> failed_calls(size_t from) const {
@@ -58,7 +42,7 @@ TEST_P(StoreFailureTest, BookingCompletesAndTheGameGoesOn) {
   game.startGame();
   play(3);
   size_t from = log_.size();
-  GetParam().fail(settings());
+  GetParam().disk.fail(settings());
 
   EXPECT_NO_THROW(game.set_cur_word_guessed(false));
   EXPECT_EQ(game.get_score(), 1);
@@ -67,7 +51,7 @@ TEST_P(StoreFailureTest, BookingCompletesAndTheGameGoesOn) {
   ASSERT_EQ(services_.checks.size(), 1u);
   EXPECT_EQ(services_.checks[0].score, 1);
   EXPECT_EQ(services_.checks[0].first_association_streak, 1u);
-  EXPECT_EQ(failed_calls(from), GetParam().booking_failures);
+  EXPECT_EQ(failed_calls(from), GetParam().failing_calls);
 
   EXPECT_NO_THROW({
     game.set_new_current_word();
@@ -82,17 +66,27 @@ TEST_P(StoreFailureTest, BookingCompletesAndTheGameGoesOn) {
   EXPECT_TRUE(game.has_word());
   EXPECT_EQ(game.get_score(), 0);
 
-  GetParam().recover(settings());
+  // The first write once the disk is back stores everything kept.
+  GetParam().disk.recover(settings());
   game.add_crystalls(10);
-  EXPECT_EQ(store().getCrystallsAmount(), game.get_crystalls_number());
+  int crystals = game.get_crystalls_number();
+  int word = game.get_cur_word_descriptor().getID();
+  unsigned hints = game.get_hints_status();
+  restart();
+  EXPECT_TRUE(engine().isGameStarted());
+  EXPECT_EQ(engine().get_crystalls_number(), crystals);
+  EXPECT_EQ(engine().get_cur_word_descriptor().getID(), word);
+  EXPECT_EQ(engine().get_hints_status(), hints);
+  EXPECT_EQ(engine().get_score(), 0);
+  EXPECT_FALSE(engine().is_pause_between_words());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, StoreFailureTest,
-    testing::Values(DiskFault{"ReadOnly", read_only, writable,
-                              {"updatePassedWordsState", "updatePauseModeState", "updateTimeState",
-                               "updateCrystallsAmount"}},
-                    DiskFault{"Full", full, roomy, {"updateCrystallsAmount"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(BookingFault{disk_faults::kReadOnly,
+                                 {"updatePassedWordsState", "updatePauseModeState", "updateTimeState",
+                                  "updateCrystallsAmount"}},
+                    BookingFault{disk_faults::kFull, {"updateCrystallsAmount"}}),
+    [](const auto& info) { return std::string(info.param.disk.name); });
 
 }  // namespace
