@@ -14,6 +14,7 @@ bool BaseScene::base_init(const platform::Color4B& colour) {
   if (!platform::Scene::init()) return false;
   auto* backdrop = platform::DrawNode::create(2);
   if (!backdrop) return false;
+  backdrop->setName("backdrop");
   addChild(backdrop, kBackdropZOrder);
   platform::Rect screen = node_area(this, 0, 0, 1, 1, 0, 0).covered_rect();
   const platform::Vec2 corners[] = {{screen.getMinX(), screen.getMinY()},

@@ -39,6 +39,7 @@ platform::Sprite* GameScene::add_background_picture(const std::string& file, int
   auto* picture = platform::Sprite::create(file);
   if (!add_node(this, picture, scale_type, background_area, true)) return nullptr;
   picture->setLocalZOrder(kBackgroundZOrder);
+  picture->setName("background");
   return picture;
 }
 

@@ -27,9 +27,7 @@ bool SplashScene::set_up() {
   // base_init, not GameScene::init: the game engine does not exist yet.
   if (!base_init(kBackdropColour)) return false;
   setName("SplashScene");
-  if (platform::Sprite* picture = set_background_picture("splash.webp", node_area(this, 0.5f, 0.5f, 1.0f, 0.8f), ss_fit)) {
-    picture->setName("splash");
-  }
+  set_background_picture("splash.webp", node_area(this, 0.5f, 0.5f, 1.0f, 0.8f), ss_fit);
   return true;
 }
 
