@@ -395,6 +395,15 @@ std::string SelectedLetters::getHoldLettersMap() const {
   return map;
 }
 
+std::vector<SelectedLetters::SlotState> SelectedLetters::get_slot_states() const {
+  std::vector<SlotState> states;
+  for (size_t i = 0; i < word.size(); ++i) {
+    const SLetterDescr& slot = slots[i];
+    states.push_back({is_filled(slot) ? std::u32string(1, slot.letter) : std::u32string(), slot.held});
+  }
+  return states;
+}
+
 bool SelectedLetters::take_back_last_letter() {
   for (size_t i = word.size(); i-- > 0;) {
     const SLetterDescr& slot = slots[i];

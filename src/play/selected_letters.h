@@ -68,6 +68,11 @@ class SelectedLetters : public platform::Node {
     char32_t letter = U' ';
     bool held = false;
   };
+  // One slot of the word as the driver reports it.
+  struct SlotState {
+    std::u32string letter;  // empty while the slot is empty
+    bool held = false;
+  };
   using Action = std::function<void()>;
   using Test = std::function<bool()>;
 
@@ -113,6 +118,7 @@ class SelectedLetters : public platform::Node {
   bool take_back_last_letter();
 
   // Read-only views for the automation driver and tests.
+  std::vector<SlotState> get_slot_states() const;
   const std::vector<SLetterDescr>& get_slots() const { return slots; }
   const std::u32string& get_word() const { return word; }
   bool is_open_letter_mode() const { return open_letter_mode; }

@@ -248,6 +248,12 @@ TEST_F(WordStripTest, StoredBoughtLettersAreHeldAgainAndConsumeRealKeys) {
   EXPECT_EQ(letters(), "?L??E");
   EXPECT_FALSE(strip->take_back_last_letter());
   EXPECT_EQ(strip->getHoldLettersMap(), "01001");
+  auto states = strip->get_slot_states();
+  ASSERT_EQ(states.size(), 5u);
+  EXPECT_EQ(states[1].letter, U"L");
+  EXPECT_TRUE(states[1].held);
+  EXPECT_EQ(states[2].letter, U"");
+  EXPECT_FALSE(states[2].held);
 }
 
 TEST_F(WordStripTest, AWordOfBoughtLettersOnlyIsSolvedAtOnce) {
