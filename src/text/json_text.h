@@ -6,8 +6,8 @@
 //   rapidjson::Document document;
 //   if (auto refused = parse_json(text, document)) game_log("...: " + *refused);
 //
-// The parse is iterative, and nesting deeper than kMaxJsonDepth is refused,
-// so that neither the parser nor a walk over the result recurses far.
+// Nesting deeper than kMaxJsonDepth is refused before the parser runs, so
+// that neither the parser nor a walk over the result recurses far.
 #include <optional>
 #include <string>
 #include <string_view>
