@@ -3,6 +3,7 @@
 #include "base/registry.h"
 #include "platform/scene/node.h"
 #include "platform/events/event_dispatcher.h"
+#include "platform/events/keyboard_listener.h"
 #include "platform/events/touch_listener.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/draw_node.h"
@@ -45,6 +46,12 @@ void swallow_touches_below(platform::Node* dialog) {
   listener->setSwallowTouches(true);
   listener->onTouchBegan = [](platform::Touch*) { return true; };
   platform::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, dialog);
+  // Typed letters must not reach the screen behind either; keys pass, so the
+  // back key still closes the dialog.
+  auto* typing = platform::KeyboardListener::create();
+  if (!typing) return;
+  typing->onTextInput = [](const std::string&) {};
+  platform::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(typing, dialog);
 }
 
 platform::Node* show_modal_dialog(DialogHost* scene, const platform::Color4B& shade, const modal_place& normal,

@@ -4,8 +4,8 @@
 //
 // The dialog sits on a full-screen overlay, darkened black at alpha 112,
 // that becomes the scene's open dialog (any dialog open before is closed).
-// Every touch outside the dialog's buttons is swallowed, so nothing behind
-// reacts. The answers close nothing by themselves:
+// Every touch outside the dialog's buttons, and all typed text, is
+// swallowed, so nothing behind reacts. The answers close nothing by themselves:
 //
 //   show_dialog_ok(scene, "info_icon.png", text, 0.7f, 3, [scene] { scene->close_all_dialogs(); });
 //
@@ -56,5 +56,6 @@ platform::Node* show_modal_dialog(DialogHost* scene, const platform::Color4B& sh
 
 // Binds to `dialog` a swallowing listener that claims every touch reaching
 // it: the dialog's buttons, in front of it, are asked first; nothing behind
-// it reacts. For overlays that are not a scene's open dialog.
+// it reacts. Typed text stops there too. For overlays that are not a
+// scene's open dialog.
 void swallow_touches_below(platform::Node* dialog);

@@ -7,6 +7,7 @@
 
 #include "message_box_test_env.h"
 #include "platform/events/event_dispatcher.h"
+#include "platform/events/keyboard_listener.h"
 #include "platform/scene/draw_node.h"
 #include "ui/buttons.h"
 #include "ui/dialogs.h"
@@ -279,6 +280,20 @@ TEST_F(ModalDialogTest, TheAnswerClosesTheDialogAndTheScreenReactsAgain) {
   director().step(0.1f);
   events().injectTap({2, 2});
   EXPECT_EQ(below_taps_, 1);
+}
+
+TEST_F(ModalDialogTest, TypedTextStopsAtTheDialogAndTheBackKeyStillClosesIt) {
+  int typed = 0;
+  auto* typing = platform::KeyboardListener::create();
+  typing->onTextInput = [&](const std::string&) { ++typed; };
+  events().addEventListenerWithSceneGraphPriority(typing, scene_);
+  ASSERT_NE(show_dialog_ok(scene_, "info_icon.png", U"One", 0.7f, 1, {}), nullptr);
+  events().injectTextInput("a");
+  EXPECT_EQ(typed, 0);
+  events().injectKeyReleased(platform::kKeyBack);
+  EXPECT_FALSE(scene_->has_openned_dialogs());
+  events().injectTextInput("b");
+  EXPECT_EQ(typed, 1);
 }
 
 TEST_F(ModalDialogTest, ASecondDialogReplacesTheFirstAndBackClosesIt) {

@@ -187,9 +187,12 @@ void EventDispatcher::injectTextInput(const std::string& text) {
   Holding hold(candidates);
   for (EventListener* listener : hold.listeners()) {
     auto* keyboard = static_cast<KeyboardListener*>(listener);
-    if (!canHear(keyboard) || !keyboard->onTextInput) continue;
-    keyboard->onTextInput(text);
-    return;
+    if (!canHear(keyboard)) continue;
+    if (keyboard->onTextInput) {
+      keyboard->onTextInput(text);
+      return;
+    }
+    if (keyboard->isSwallowKeys()) return;  // a modal layer that takes keys takes text too
   }
 }
 

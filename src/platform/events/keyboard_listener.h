@@ -10,8 +10,9 @@
 // dialog closed by the back key still keeps the key from the scene).
 //
 // Typed text (UTF-8, as the keyboard gives it) goes to one listener only:
-// the front-most running one that has onTextInput. A modal overlay sets an
-// empty handler to keep the text from what is behind it.
+// the front-most running one that has onTextInput. A swallowing listener in
+// front of it takes the text too, handler or not; an overlay that lets keys
+// pass keeps text from what is behind it with an empty onTextInput.
 #include <functional>
 #include <string>
 

@@ -42,16 +42,33 @@ TEST_F(TextInput, GoesToTheFrontMostListenerThatTakesText) {
   EXPECT_EQ(heard, (std::vector<std::string>{"pad ж", "pad a", "scene b"}));
 }
 
-TEST_F(TextInput, AModalOverlayWithAnEmptyHandlerSwallowsIt) {
-  typing("pad", addNode());
-  Node* overlay = addNode();
-  auto* modal = KeyboardListener::create();
-  modal->onTextInput = [](const std::string&) {};
-  dispatcher()->addEventListenerWithSceneGraphPriority(modal, overlay);
-  dispatcher()->injectTextInput("a");
-  overlay->removeFromParent();
-  dispatcher()->injectTextInput("b");
-  EXPECT_EQ(heard, (std::vector<std::string>{"pad b"}));
+TEST_F(TextInput, AModalOverlayInFrontSwallowsIt) {
+  struct Case {
+    const char* name;
+    bool empty_handler;
+    bool swallows_keys;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {"an empty handler", true, false, {"pad b"}},
+      {"a listener that swallows keys", false, true, {"pad b"}},
+      {"a listener for keys only lets it pass", false, false, {"pad a", "pad b"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    heard.clear();
+    Node* pad = addNode();
+    typing("pad", pad);
+    Node* overlay = addNode();
+    auto* modal = KeyboardListener::create();
+    modal->setSwallowKeys(c.swallows_keys);
+    if (c.empty_handler) modal->onTextInput = [](const std::string&) {};
+    dispatcher()->addEventListenerWithSceneGraphPriority(modal, overlay);
+    dispatcher()->injectTextInput("a");
+    overlay->removeFromParent();
+    dispatcher()->injectTextInput("b");
+    EXPECT_EQ(heard, c.heard);
+    pad->removeFromParent();
+  }
 }
 
 TEST_F(TextInput, BackspaceAndEnterAreKeysOfTheirOwn) {
