@@ -10,7 +10,6 @@
 
 namespace {
 
-const platform::Color4B kBackdropColour(0, 9, 37, 255);
 constexpr float kOldBackgroundGrowth = 1.3f;
 constexpr float kNewBackgroundStart = 0.7f;
 

@@ -25,6 +25,8 @@ class GameScene : public BaseScene, public DialogHost {
   static constexpr int kBackgroundZOrder = -1;
   static constexpr float kBackgroundFadeSeconds = 3;
   static constexpr int kAllScenesVisited = 0x3F;
+  // The backdrop of every game screen.
+  static constexpr platform::Color4B kBackdropColour{0, 9, 37, 255};
 
   explicit GameScene(int fps);
 

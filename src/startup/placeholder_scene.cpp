@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kPlaceholderFrameRate = 10;
-const platform::Color4B kBackdropColour(0, 9, 37, 255);
 
 std::string class_name_of(int id) {
   for (const GameSceneRow& row : game_scene_table().rows) {

@@ -6,12 +6,6 @@
 #include "app/main_application.h"
 #include "base/registry.h"
 
-namespace {
-
-const platform::Color4B kBackdropColour(0, 9, 37, 255);
-
-}  // namespace
-
 SplashScene* SplashScene::create() {
   auto* scene = new (std::nothrow) SplashScene();
   if (!scene) return nullptr;
