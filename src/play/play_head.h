@@ -12,7 +12,8 @@
 // Mining: every 30 s of the panel being in the running scene, unless the
 // engine is between words, one cryptocoin (up to 1999) with sound 18 and a
 // pulse of the coin. The wall clock is refreshed every 30 s ("update_clock").
-// Both stop with the scene; each visit starts a new 30 s wait.
+// Both stop with the scene; each visit starts a new 30 s wait. Mining is an
+// action of the panel itself: stopping the panel's actions stops it.
 //
 // Every button asks is_enabled (the play scene's rating mode turns them
 // off). The back button leaves through the scene manager.

@@ -16,6 +16,7 @@
 #include "game/presents_kind.h"
 #include "platform/base/utf8.h"
 #include "platform/gfx/offscreen.h"
+#include "platform/runtime/director.h"
 #include "play_fixture.h"
 
 namespace {
@@ -100,7 +101,11 @@ class WidgetScreenshotTest : public PlayTest {
     if (shot.remove_fillers) pad->disable_fake_letters();
     head->update_time(shot.clock);
     head->update_crystalls(1234);
-    step(1);  // the wave ends
+    // The wave ends; frames nobody looks at are not drawn.
+    platform::Renderer* renderer = platform::Director::getInstance()->getRenderer();
+    platform::Director::getInstance()->setRenderer(nullptr);
+    step(1);
+    platform::Director::getInstance()->setRenderer(renderer);
   }
 
   void check(const std::string& what) {
