@@ -63,6 +63,7 @@ void GameEngine::read_stored_game() {
   score = stored("getPassedWordsState", &DB::getPassedWordsState, 0);
   pause_between_words = stored("getPauseModeState", &DB::getPauseModeState, false);
   elapsed_time = static_cast<float>(stored("getTimeState", &DB::getTimeState, 0));
+  stored_seconds = static_cast<int>(elapsed_time);
   hints_status = static_cast<unsigned>(stored("getWordsHintState", &DB::getWordsHintState, 0));
   add_time_description_count = stored("getAddTimeDescriptionCount", &DB::getAddTimeDescriptionCount, 0);
   add_time_used = stored("getAddTimeUsedState", &DB::getAddTimeUsedState, false);
@@ -75,7 +76,8 @@ void GameEngine::startGame() {
   game_finished = false;
   save("updateFinishedGameState", &DB::updateFinishedGameState, false);
   elapsed_time = 0;
-  save("updateTimeState", &DB::updateTimeState, 0);
+  stored_seconds = -1;
+  store_clock();
   first_hint_streak = 0;
   clean_words_streak = 0;
   add_time_used = false;
@@ -95,6 +97,7 @@ void GameEngine::step(float dt) {
     elapsed_time += dt;
     word_time += dt;
     run_play_time += dt;
+    store_clock();
     present_crystalls();
   }
   if (elapsed_time >= kGameSeconds) {
@@ -110,7 +113,7 @@ void GameEngine::finish_game() {
   save("updateFinishedGameState", &DB::updateFinishedGameState, true);
   ++finishes_count;
   save("updateFinishesCountState", &DB::updateFinishesCountState, finishes_count);
-  save("updateTimeState", &DB::updateTimeState, static_cast<int>(elapsed_time));
+  store_clock();
   word_time = 0;
   EngineServices& services = EngineServices::current();
   services.submit_score(get_score());
@@ -126,7 +129,16 @@ void GameEngine::finish_game() {
 void GameEngine::add_seconds(int n) {
   elapsed_time -= static_cast<float>(n);
   if (elapsed_time < 0) elapsed_time = 1;
-  save("updateTimeState", &DB::updateTimeState, static_cast<int>(elapsed_time));
+  store_clock();
+}
+
+// Every change of whole seconds is written at once, so a kill loses at most
+// the second under way; within a second nothing is written again.
+void GameEngine::store_clock() {
+  int seconds = static_cast<int>(elapsed_time);
+  if (seconds == stored_seconds) return;
+  stored_seconds = seconds;
+  save("updateTimeState", &DB::updateTimeState, seconds);
 }
 
 GameEngine::back_grounds GameEngine::get_cur_background() {
@@ -147,7 +159,7 @@ void GameEngine::set_add_time_used() {
 }
 
 void GameEngine::on_enter_background() {
-  if (store()) save("updateTimeState", &DB::updateTimeState, static_cast<int>(elapsed_time));
+  if (store()) store_clock();
 }
 
 void GameEngine::change_locale(GameLocales locale) {

@@ -132,7 +132,8 @@ class GameEngine : public Engine {
   virtual int get_score() { return score; }
   virtual float get_elapsed_time_coeff() { return elapsed_time / kGameSeconds; }
   virtual float get_elapsed_time() { return elapsed_time; }
-  // Stores the clock (whole seconds).
+  // Stores the clock (whole seconds), which step also stores each time its
+  // whole seconds change.
   virtual void on_enter_background();
   virtual void on_enter_foreground() {}
   // Stores the language and loads its game.
@@ -228,6 +229,8 @@ class GameEngine : public Engine {
   bool further_associations_shown() const;
   void update_streaks(unsigned closed, bool letters_taken_back);
   void finish_game();
+  // Writes the clock's whole seconds when they differ from those written last.
+  void store_clock();
   void log_event(const char* name);
 
   WordList words_pool;
@@ -246,6 +249,7 @@ class GameEngine : public Engine {
   unsigned hints_status = 0;
   bool only_simple_words = true;
   float elapsed_time = 0;
+  int stored_seconds = -1;
   LetterOpennedHandler on_letter_openned;
   Handler on_word_skipped;
   Handler on_unused_closed;

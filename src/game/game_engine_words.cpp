@@ -128,7 +128,7 @@ void GameEngine::set_cur_word_guessed(bool letters_taken_back) {
   }
   save("updatePassedWordsState", &DB::updatePassedWordsState, score);
   save("updatePauseModeState", &DB::updatePauseModeState, true);
-  save("updateTimeState", &DB::updateTimeState, static_cast<int>(elapsed_time));
+  store_clock();
   unsigned closed = closed_further_associations();
   add_crystalls(closed);
   update_streaks(closed, letters_taken_back);

@@ -11,8 +11,8 @@
 
 namespace {
 
-// A booking's store calls that fail: every write on a read-only disk, only
-// the new key on a full one.
+// A booking's store calls that fail: every write on a read-only disk (the
+// clock's whole second is stored already), only the new key on a full one.
 struct BookingFault {
   DiskFault disk;
   std::vector<std::string> failing_calls;
@@ -84,8 +84,7 @@ TEST_P(StoreFailureTest, BookingCompletesAndTheGameGoesOn) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, StoreFailureTest,
     testing::Values(BookingFault{disk_faults::kReadOnly,
-                                 {"updatePassedWordsState", "updatePauseModeState", "updateTimeState",
-                                  "updateCrystallsAmount"}},
+                                 {"updatePassedWordsState", "updatePauseModeState", "updateCrystallsAmount"}},
                     BookingFault{disk_faults::kFull, {"updateCrystallsAmount"}}),
     [](const auto& info) { return std::string(info.param.disk.name); });
 
