@@ -15,6 +15,8 @@
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scene.h"
+#include "plugins/local/unlock_banner.h"
+#include "plugins/local/video_overlay.h"
 
 namespace desktop {
 namespace {
@@ -131,6 +133,18 @@ TEST_F(DriverTest, TheTreeNamesEveryNodeByItsPath) {
     EXPECT_EQ(std::string(record(tree, "TestScreen/title")["role"].GetString()), "label");
     EXPECT_EQ(std::string(record(tree, "TestScreen/title")["text"].GetString()), "Hi");
   }
+}
+
+TEST_F(DriverTest, PlugInOverlaysStartPathsOfTheirOwn) {
+  auto* video = plugins::VideoOverlay::create("rewarded", 3);
+  ASSERT_TRUE(video && video->coverRunningScene());
+  director().getRunningScene()->addChild(plugins::UnlockBanner::create());
+  auto tree = ask(R"({"cmd":"tree"})");
+  EXPECT_EQ(std::string(record(tree, "VideoOverlay")["role"].GetString()), "overlay");
+  EXPECT_TRUE(record(tree, "UnlockBanner").IsObject());
+  // The overlay swallows every touch: a tap on the button lands on it.
+  EXPECT_EQ(std::string(ask(R"({"cmd":"tap","id":"TestScreen/play"})")["taken_by"].GetString()), "VideoOverlay");
+  EXPECT_EQ(taps, 0);
 }
 
 TEST_F(DriverTest, TapsGoThroughTheDispatcherAndSayWhoTookThem) {

@@ -15,6 +15,7 @@ ListOverlay* ListOverlay::create(const std::string& title, const std::vector<std
 bool ListOverlay::init(const std::string& title, const std::vector<std::string>& lines,
                        std::function<void()> on_closed) {
   if (!ModalLayer::init()) return false;
+  setName("ListOverlay");  // the automation tree's id
   title_ = title;
   lines_ = lines;
   on_closed_ = std::move(on_closed);

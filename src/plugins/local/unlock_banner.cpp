@@ -21,6 +21,7 @@ constexpr float kHeight = 0.08f;  // of the screen
 UnlockBanner* UnlockBanner::create() { return platform::createAndInit<UnlockBanner>(); }
 
 bool UnlockBanner::init() {
+  setName("UnlockBanner");  // the automation tree's id
   const platform::Size screen = platform::Director::getInstance()->getWinSize();
   setContentSize({screen.width, screen.height * kHeight});
   setPosition(0, screen.height * (1 - kHeight));

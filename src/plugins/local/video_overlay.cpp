@@ -12,6 +12,7 @@ VideoOverlay* VideoOverlay::create(const std::string& unit, int seconds) {
 
 bool VideoOverlay::init(const std::string& unit, int seconds) {
   if (!ModalLayer::init()) return false;
+  setName("VideoOverlay");  // the automation tree's id
   addLine("Rewarded video", 0.62f, 0.05f);
   addLine(unit, 0.56f, 0.03f);
   countdown_ = addLine(std::to_string(seconds), 0.42f, 0.12f);
