@@ -1,9 +1,11 @@
 """The desktop program under its automation driver, end to end: start-up,
 the tree, time, taps, bad lines, a screenshot, and the way out through the
 exit screen."""
+import json
 import os
 import signal
 import struct
+import subprocess
 import unittest
 
 from e2e_support import ASSETS, PROGRAM, Driver, fresh_folder, start
@@ -85,6 +87,27 @@ class DriverEndToEnd(unittest.TestCase):
         third = Driver.start(PROGRAM, folder, assets=ASSETS)
         self.addCleanup(third.close)
         self.assertTrue(third.state()["ok"])
+
+    def test_the_driver_on_a_loopback_port(self):
+        process = subprocess.Popen(
+            [PROGRAM, "--data", fresh_folder(self), "--assets", ASSETS, "--offscreen", "--automation", "tcp:0"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(lambda: process.poll() is None and process.kill())
+        listening = json.loads(process.stdout.readline())
+        self.assertEqual(listening["listening"], "127.0.0.1")
+        game = Driver.connect(listening["port"])
+        game.wait_for(scene=0, seconds=5)
+        self.assertFalse(game.send_line("nonsense", check=False)["ok"])
+        self.assertEqual(game.state()["scene_name"], "MainMenuScene")
+        game.close()  # hanging up is the end of input
+        self.assertEqual(process.wait(30), 0)
+        process.stdout.close()
+
+    def test_a_failed_start_up_ends_with_status_one(self):
+        game = Driver.start(PROGRAM, fresh_folder(self), assets=fresh_folder(self))  # no content at all
+        self.assertEqual(game.process.wait(30), 1)
+        self.assertIn("DB::create failed", game.process.stderr.read())
+        game.close()
 
     def test_sigterm_ends_the_program_through_its_orderly_exit(self):
         game = start(self)

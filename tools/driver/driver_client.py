@@ -25,6 +25,7 @@ class Driver:
         self._reader = reader
         self._writer = writer
         self.process = process
+        self._socket = None
 
     @classmethod
     def start(cls, program, data_dir, *extra, offscreen=True, assets=None, env=None):
@@ -44,7 +45,9 @@ class Driver:
         """Talks to a program started with --automation tcp:PORT."""
         sock = socket.create_connection((host, port))
         stream = sock.makefile("rw", encoding="utf-8", newline="\n")
-        return cls(stream, stream)
+        driver = cls(stream, stream)
+        driver._socket = sock
+        return driver
 
     def request(self, cmd, check=True, **arguments):
         return self.send_line(json.dumps(dict(cmd=cmd, **arguments)), check)
@@ -102,6 +105,8 @@ class Driver:
             self._writer.close()
         except (OSError, ValueError):
             pass
+        if self._socket is not None:
+            self._socket.close()
         if self.process is None:
             return None
         try:
