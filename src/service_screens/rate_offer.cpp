@@ -53,12 +53,12 @@ uint64_t wait_start(DB& store, uint64_t now) {
     }
   }
   std::optional<uint64_t> start = read_ms(text);
-  if (!start) {
-    game_log("rate offer: unreadable date \"" + text + "\"; the waiting period starts again");
-    restart_wait(store, now);
-    return now;
-  }
-  return std::min(*start, now);
+  if (start && *start <= now) return *start;
+  // A clock put back, or a damaged row: no time has passed, and the
+  // period runs from now on, on the rate offer's own row only.
+  if (!start) game_log("rate offer: unreadable date \"" + text + "\"; the waiting period starts again");
+  restart_wait(store, now);
+  return now;
 }
 
 void never_again() {

@@ -10,9 +10,10 @@
 // The waiting period begins at the first launch, or at the last "Later",
 // which keeps its own date ("rate_wait_start") so the first-launch date
 // stays what the traveller achievement reads. An empty first-launch date
-// counts as now and is stored; a date in the future counts as no time
-// passed; a date that cannot be read counts as now and restarts the
-// period. Dates come from the wall clock in use (base/wall_clock.h).
+// counts as now and is stored; a date in the future (a clock put back) or
+// one that cannot be read counts as now and restarts the period on the
+// rate offer's own row. Dates come from the wall clock in use
+// (base/wall_clock.h).
 #include <cstdint>
 
 #include "app/game_scene.h"
