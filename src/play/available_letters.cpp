@@ -14,6 +14,7 @@
 #include "ui/buttons.h"
 #include "ui/label_fit.h"
 #include "ui/message_box_colours.h"
+#include "ui/node_shown.h"
 
 using platform::Color4B;
 
@@ -212,6 +213,7 @@ bool AvailableLetters::press_letter(char32_t letter) {
   for (const auto* keys : {&first_row, &second_row})
     for (const ALetterDescr& key : *keys) {
       if (!is_available(key) || key.letter != std::u32string(1, letter)) continue;
+      if (!is_node_shown(key.button) || !is_touch_possible(key.row, key.col)) return false;
       platform::Rect box = key.button->getBoundingBox();
       platform::Vec2 centre = convertToWorldSpace({box.getMidX(), box.getMidY()});
       platform::Director::getInstance()->getEventDispatcher()->injectTap(centre, kKeyboardTouchId);

@@ -85,7 +85,8 @@ class AvailableLetters : public platform::Node {
 
   // Keyboard play: taps, through the event dispatcher, the first available
   // key showing `letter` (upper row first, left to right), as a finger
-  // would. False when no key shows it.
+  // would. False when no key shows it, or that key would not take a tap
+  // (the pad hidden, the strip full).
   bool press_letter(char32_t letter);
 
   // Read-only views for the automation driver and tests, keys in order k.

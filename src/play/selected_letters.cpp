@@ -16,6 +16,7 @@
 #include "ui/buttons.h"
 #include "ui/label_fit.h"
 #include "ui/message_box_colours.h"
+#include "ui/node_shown.h"
 
 using platform::Color4B;
 
@@ -408,6 +409,7 @@ bool SelectedLetters::take_back_last_letter() {
   for (size_t i = word.size(); i-- > 0;) {
     const SLetterDescr& slot = slots[i];
     if (slot.held || !is_filled(slot)) continue;
+    if (!is_node_shown(slot.empty_circle) || !is_slot_tappable(static_cast<unsigned>(i))) return false;
     platform::Director::getInstance()->getEventDispatcher()->injectTap(centre_in_world(*slot.empty_circle),
                                                                        kKeyboardTouchId);
     return true;

@@ -114,7 +114,8 @@ class SelectedLetters : public platform::Node {
 
   // Keyboard play: takes back the last placed letter that is not held, by a
   // tap on its slot through the event dispatcher (so a dialog in front
-  // swallows it, as it would a finger). False when there is none.
+  // swallows it, as it would a finger). False when there is none or the
+  // slot would not take a tap (the strip hidden, input not allowed).
   bool take_back_last_letter();
 
   // Read-only views for the automation driver and tests.

@@ -103,6 +103,16 @@ TEST_F(LetterPadTest, KeyboardPressesTapTheFirstAvailableKeyShowingTheLetter) {
   ASSERT_TRUE(show_dialog_ok(scene, "info_icon.png", U"Hello", 0.7f, 3, {}));
   EXPECT_TRUE(pad->press_letter(U'L'));
   EXPECT_EQ(strip->get_cur_letter_to_open(), 3u);
+  scene->close_all_dialogs();
+  // A hidden pad (between words) takes no press, nor does what lies under it.
+  pad->setVisible(false);
+  EXPECT_FALSE(pad->press_letter(U'L'));
+  strip->setVisible(false);
+  EXPECT_FALSE(strip->take_back_last_letter());
+  strip->setVisible(true);
+  pad->setVisible(true);
+  EXPECT_TRUE(pad->press_letter(U'L'));
+  EXPECT_EQ(strip->get_cur_letter_to_open(), 4u);
 }
 
 TEST_F(LetterPadTest, TheUpperRowTellsThePlaySceneOfATouch) {
