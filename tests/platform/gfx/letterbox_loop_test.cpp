@@ -114,3 +114,26 @@ TEST(LetterboxLoop, AResizedWindowKeepsThePictureItsTimersAndItsTouches) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(FitSize, ScalesDownToTheDisplayWithTheAspectKept) {
+  struct Case {
+    int w, h, max_w, max_h, fit_w, fit_h;
+  } cases[] = {
+      {720, 1280, 1920, 1080, 607, 1080},  // a phone on a landscape screen
+      {720, 1280, 1024, 768, 432, 768},    // SDL's offscreen display
+      {720, 1280, 1440, 2560, 720, 1280},  // fits: unchanged, never enlarged
+      {720, 1280, 0, 0, 720, 1280},        // no display size known
+  };
+  for (const auto& c : cases) {
+    int w = c.w, h = c.h;
+    fitSize(w, h, c.max_w, c.max_h);
+    EXPECT_EQ(w, c.fit_w) << c.max_w << "x" << c.max_h;
+    EXPECT_EQ(h, c.fit_h) << c.max_w << "x" << c.max_h;
+  }
+}
+
+}  // namespace
+}  // namespace platform
