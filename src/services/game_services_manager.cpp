@@ -33,8 +33,8 @@ GameServicesManager* GameServicesManager::create() {
 
 GameServicesManager::GameServicesManager() : day_clock_(&GameServicesManager::local_day_number) {
   if (DB* db = get_db_manager()) {
-    cur_day_ = db->getCurDayNumber();
-    cur_day_score_ = db->getCurDayScore();
+    cur_day_ = guarded_or("getCurDayNumber", std::string(), [db] { return db->getCurDayNumber(); });
+    cur_day_score_ = guarded_or("getCurDayScore", 0, [db] { return db->getCurDayScore(); });
   }
 }
 

@@ -28,7 +28,7 @@ plugins::GameServicesPlugin& ServicesManager::plugin() { return plugins::PluginK
 bool ServicesManager::base_init() {
   DB* db = get_db_manager();
   if (!db) return false;
-  plugin().setConsent(db->getPersonalADAllowedState());
+  plugin().setConsent(guarded_or("getPersonalADAllowedState", false, [db] { return db->getPersonalADAllowedState(); }));
   name_index_.clear();
   for (size_t value = 0; value < achievements_.size(); ++value) name_index_[achievements_[value].name] = value;
   build_service_index();
@@ -36,8 +36,10 @@ bool ServicesManager::base_init() {
   plugin().setListener(this);
   g_registered_listener = this;
   plugin().init();
-  if (db->hasNeedSignInState() && db->getNeedSignInState(true) &&
-      (isInternetAvailable() || db->getGameServicesLoginState())) {
+  bool wants_sign_in = guarded_or("getNeedSignInState", false,
+                                  [db] { return db->hasNeedSignInState() && db->getNeedSignInState(true); });
+  if (wants_sign_in && (isInternetAvailable() ||
+                        guarded_or("getGameServicesLoginState", false, [db] { return db->getGameServicesLoginState(); }))) {
     sign_in();
   }
   return true;
