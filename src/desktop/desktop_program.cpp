@@ -27,10 +27,13 @@ bool is_set(const char* name) {
   return value && *value;
 }
 
+// Says why the program cannot go on; false, for the caller to pass on.
 bool fail(const std::string& message) {
   std::fprintf(stderr, "starloom: %s\n", message.c_str());
   return false;
 }
+
+constexpr int kFailed = 1;
 
 // The writable folder made and locked; false (said on stderr) when another
 // program holds it or it cannot be used.
@@ -68,9 +71,7 @@ void set_up_machine(const DesktopOptions& options) {
   plugins::LocalPluginKit::instance().ads().setOnline(options.online);
 }
 
-// Runs the delegate in the window until the director ends.
-int run_application(const DesktopOptions& options, bool offscreen) {
-  AppDelegate delegate;
+platform::WindowSettings window_settings(const DesktopOptions& options, bool offscreen, const AppDelegate& delegate) {
   platform::WindowSettings settings;
   settings.width = options.width;
   settings.height = options.height;
@@ -78,33 +79,48 @@ int run_application(const DesktopOptions& options, bool offscreen) {
   settings.hidden = offscreen;
   settings.fitToDisplay = !offscreen && !options.size_given;
   settings.context = delegate.initGLContextAttrs();
-  std::string error;
-  auto window = platform::Window::open(settings, error);
-  if (!window) return fail("no window: " + error), 1;
-  int status = 0;
-  {
-    platform::GlRenderer renderer;
-    renderer.setClearColor(platform::Color4F(0, 9 / 255.0f, 37 / 255.0f, 1));
-    platform::FrameLoop loop(*window, renderer);
-    loop.setQuitHandler([&delegate] { delegate.doExit(); });
-    loop.setTimeScale(options.time_scale);
-    std::unique_ptr<AutomationLoop> automation;
-    if (options.automation.kind != AutomationChannelSpec::Kind::None) {
-      automation = AutomationLoop::open(options.automation, loop, renderer, [&delegate] { delegate.doExit(); }, error);
-      if (!automation) return fail("automation: " + error), 1;
-    }
-    if (!delegate.didFinishLaunching()) {
-      status = delegate.exit_status() ? delegate.exit_status() : 1;
-      platform::Director::getInstance()->reset();
-    } else if (automation) {
-      automation->run();
-    } else {
-      loop.run();
-    }
-    if (!status) status = delegate.exit_status();
-    // The managers hold textures: they go while the context still exists.
-    delegate.release_managers();
+  return settings;
+}
+
+// Start-up, then the window loop or the driver until the director ends.
+int start_and_run(AppDelegate& delegate, platform::FrameLoop& loop, AutomationLoop* automation) {
+  if (!delegate.didFinishLaunching()) {
+    platform::Director::getInstance()->reset();
+    return delegate.exit_status() ? delegate.exit_status() : kFailed;
   }
+  if (automation) {
+    automation->run();
+  } else {
+    loop.run();
+  }
+  return delegate.exit_status();
+}
+
+// The delegate in the window, from start-up to the end; the exit status.
+int run_application(const DesktopOptions& options, bool offscreen) {
+  AppDelegate delegate;
+  std::string error;
+  auto window = platform::Window::open(window_settings(options, offscreen, delegate), error);
+  if (!window) {
+    fail("no window: " + error);
+    return kFailed;
+  }
+  platform::GlRenderer renderer;
+  renderer.setClearColor(platform::Color4F(0, 9 / 255.0f, 37 / 255.0f, 1));
+  platform::FrameLoop loop(*window, renderer);
+  loop.setQuitHandler([&delegate] { delegate.doExit(); });
+  loop.setTimeScale(options.time_scale);
+  std::unique_ptr<AutomationLoop> automation;
+  if (options.automation.kind != AutomationChannelSpec::Kind::None) {
+    automation = AutomationLoop::open(options.automation, loop, renderer, [&delegate] { delegate.doExit(); }, error);
+    if (!automation) {
+      fail("automation: " + error);
+      return kFailed;
+    }
+  }
+  int status = start_and_run(delegate, loop, automation.get());
+  // The managers hold textures: they go while the context still exists.
+  delegate.release_managers();
   return status;
 }
 
@@ -123,7 +139,7 @@ int run_desktop_program(const DesktopOptions& options) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // no window, no sound card either
   }
   std::unique_ptr<platform::InstanceLock> lock;
-  if (!prepare_writable_folder(options, lock)) return 1;
+  if (!prepare_writable_folder(options, lock)) return kFailed;
   set_up_machine(options);
   return run_application(options, offscreen);
 }
