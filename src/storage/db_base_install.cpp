@@ -1,4 +1,5 @@
 // Install, upgrade and recovery of the shipped database files.
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 
@@ -129,11 +130,15 @@ void DB_Base::checkBaseFileAndCallUpdateCode(const std::string& asset_path, int 
   }
   // No update step carries a settings file's rows over, so a file that
   // lost its version row keeps its rows and is told its version again.
+  int installed_version = std::atoi(installed.version.c_str());
   if (!callback) {
-    if (installed.version.empty()) restore_version(writable_path, version);
+    if (installed.version.empty()) {
+      restore_version(writable_path, version);
+    } else if (installed_version < version) {
+      game_log(name + " stays at version " + installed.version + ": nothing would carry its rows over");
+    }
     return;
   }
-  int installed_version = std::atoi(installed.version.c_str());
   if (installed_version >= version) return;
   if (!prepare_shipped_copy(asset_path, version, writable_path, temporary_path, callback, installed_version)) return;
   // The installed file stays in place until the rename replaces it whole.

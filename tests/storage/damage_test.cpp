@@ -74,25 +74,35 @@ TEST_F(DamageTest, StartWithoutFreeDescriptorsKeepsTheStoredGame) {
   EXPECT_EQ(store_->getLaunchCount(), 12);
 }
 
-TEST_F(DamageTest, SettingsWithoutAVersionKeepTheirRows) {
+TEST_F(DamageTest, SettingsWithoutAVersionOrAnOlderOneKeepTheirRows) {
+  struct Case {
+    const char* damage;
+    const char* version_after;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"UPDATE settings SET value = '' WHERE name = 'version'", "1", "settings.db had no version"},
+      {"DELETE FROM settings WHERE name = 'version'", "1", "settings.db had no version"},
+      {"UPDATE settings SET value = '0' WHERE name = 'version'", "0", "settings.db stays at version 0"},
+  };
   ship_all({}, {});
-  for (const char* damage : {"UPDATE settings SET value = '' WHERE name = 'version'",
-                             "DELETE FROM settings WHERE name = 'version'"}) {
+  for (const Case& c : cases) {
     ASSERT_NE(open_store(), nullptr);
     store_->updateLaunchCount(9);
     store_->updateAchievementsState("0110");
     close_store();
-    run_sql(installed("settings.db"), damage);
+    run_sql(installed("settings.db"), c.damage);
 
-    ASSERT_NE(open_store(), nullptr) << damage;
-    EXPECT_EQ(store_->getLaunchCount(), 9) << damage;
-    EXPECT_EQ(store_->getAchievementsState(), "0110") << damage;
+    ASSERT_NE(open_store(), nullptr) << c.damage;
+    EXPECT_EQ(store_->getLaunchCount(), 9) << c.damage;
+    EXPECT_EQ(store_->getAchievementsState(), "0110") << c.damage;
     EXPECT_EQ(query_column(installed("settings.db"), "SELECT value FROM settings WHERE name = 'version'"),
-              std::vector<std::string>{"1"})
-        << damage;
-    EXPECT_TRUE(files_starting_with(writable_, "settings.db.broken").empty()) << damage;
-    EXPECT_TRUE(logged("settings.db had no version")) << damage;
+              std::vector<std::string>{c.version_after})
+        << c.damage;
+    EXPECT_TRUE(files_starting_with(writable_, "settings.db.broken").empty()) << c.damage;
+    EXPECT_EQ(lines_with(c.logged), 1) << c.damage;
     close_store();
+    run_sql(installed("settings.db"), "UPDATE settings SET value = '1' WHERE name = 'version'");
     log_.lines.clear();
   }
 }
