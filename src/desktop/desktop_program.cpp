@@ -1,5 +1,7 @@
 #include "desktop/desktop_program.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -99,6 +101,9 @@ int start_and_run(AppDelegate& delegate, platform::FrameLoop& loop, AutomationLo
 // The delegate in the window, from start-up to the end; the exit status.
 int run_application(const DesktopOptions& options, bool offscreen) {
   AppDelegate delegate;
+  // SDL keeps the screen on for as long as a window is open; here the game
+  // asks for it during play (the host activity's keepScreenON), as on a phone.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   std::string error;
   auto window = platform::Window::open(window_settings(options, offscreen, delegate), error);
   if (!window) {
