@@ -139,3 +139,7 @@ platform::Node* show_achievement(GameScene* scene, std::size_t achievement, std:
 }
 
 bool is_achievement_notice(const platform::Node* dialog) { return dynamic_cast<const NoticeOverlay*>(dialog); }
+
+bool has_dialog_besides_notice(GameScene& scene) {
+  return scene.has_openned_dialogs() && !is_achievement_notice(scene.get_dialog());
+}

@@ -13,9 +13,9 @@
 // closes a dialog shown after it. It goes with its scene on a switch: the
 // unlock is saved already and nothing is shown again.
 //
-// Screens that keep playing under a notice ask is_achievement_notice of
-// their open dialog: it counts for the back key and close_all_dialogs, but
-// play, typing and waiting timers need not wait for it.
+// Screens that keep playing under a notice ask has_dialog_besides_notice:
+// the notice counts for the back key and close_all_dialogs, but play,
+// typing and waiting timers need not wait for it.
 #include <cstddef>
 #include <functional>
 
@@ -46,3 +46,5 @@ platform::Node* show_achievement(GameScene* scene, std::size_t achievement, std:
 
 // Whether `dialog` is the overlay of an achievement notice.
 bool is_achievement_notice(const platform::Node* dialog);
+// Whether the scene's open dialog is one play waits for: any but a notice.
+bool has_dialog_besides_notice(GameScene& scene);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/events/keyboard_listener.h"
 #include "platform/scene/label.h"
 #include "screens_fixture.h"
 #include "service_screens/achievements_dialog.h"
@@ -31,6 +32,7 @@ TEST_F(NoticeTest, SlidesInStaysAndSlidesOutThenClosesOnce) {
   ASSERT_NE(overlay, nullptr);
   EXPECT_EQ(scene_->get_dialog(), overlay);
   EXPECT_TRUE(is_achievement_notice(overlay));
+  EXPECT_FALSE(has_dialog_besides_notice(*scene_));
   const platform::Size& screen = scene_->getContentSize();
   const platform::Vec2 rest(0.5f * screen.width, 0.92f * screen.height);
   ASSERT_NE(panel(), nullptr);
@@ -67,12 +69,26 @@ TEST_F(NoticeTest, ATouchAnywhereClosesItOnceAndGoesNoFurther) {
   EXPECT_EQ(below_taps_, 1);
 }
 
+TEST_F(NoticeTest, TypingGoesOnUnderItButNotUnderADialog) {
+  std::string typed;
+  auto* keys = platform::KeyboardListener::create();
+  keys->onTextInput = [&](const std::string& text) { typed += text; };
+  events().addEventListenerWithSceneGraphPriority(keys, scene_);
+  ASSERT_NE(show(), nullptr);
+  events().injectTextInput("a");
+  EXPECT_EQ(typed, "a");
+  ASSERT_NE(show_dialog_ok(scene_, "info_icon.png", U"Well done", 0.7f, 2, {}), nullptr);
+  events().injectTextInput("b");
+  EXPECT_EQ(typed, "a");
+}
+
 TEST_F(NoticeTest, ItNeverClosesADialogShownAfterIt) {
   ASSERT_NE(show(), nullptr);
   run_for(1);
   platform::Node* question = show_dialog_y_n(scene_, "question_icon.png", U"Buy it?", 0.7f, 2, {}, {});
   ASSERT_NE(question, nullptr);
   EXPECT_FALSE(is_achievement_notice(question));
+  EXPECT_TRUE(has_dialog_besides_notice(*scene_));
   run_for(6);
   EXPECT_EQ(closes_, 0);
   EXPECT_EQ(scene_->get_dialog(), question);
