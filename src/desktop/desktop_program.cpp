@@ -113,8 +113,7 @@ int run_application(const DesktopOptions& options, bool offscreen) {
   platform::GlRenderer renderer;
   renderer.setClearColor(platform::Color4F(0, 9 / 255.0f, 37 / 255.0f, 1));
   platform::FrameLoop loop(*window, renderer);
-  loop.setQuitHandler([&delegate] { delegate.doExit(); });
-  loop.setTimeScale(options.time_scale);
+  connect_loop(loop, delegate, options.time_scale);
   std::unique_ptr<AutomationLoop> automation;
   if (options.automation.kind != AutomationChannelSpec::Kind::None) {
     automation = AutomationLoop::open(options.automation, loop, renderer, [&delegate] { delegate.doExit(); }, error);
@@ -130,6 +129,11 @@ int run_application(const DesktopOptions& options, bool offscreen) {
 }
 
 }  // namespace
+
+void connect_loop(platform::FrameLoop& loop, MainApplication& application, double time_scale) {
+  loop.setQuitHandler([&application] { application.doExit(); });
+  loop.setTimeScale(time_scale);
+}
 
 bool has_display() { return is_set("DISPLAY") || is_set("WAYLAND_DISPLAY"); }
 

@@ -12,7 +12,17 @@
 // the driver's channel could not be made.
 #include "desktop/options.h"
 
+class MainApplication;
+
+namespace platform {
+class FrameLoop;
+}
+
 namespace desktop {
+
+// Closing the window (and SIGINT, SIGTERM) runs the application's doExit;
+// the loop gives each step `time_scale` times the time that passed.
+void connect_loop(platform::FrameLoop& loop, MainApplication& application, double time_scale);
 
 int run_desktop_program(const DesktopOptions& options);
 
