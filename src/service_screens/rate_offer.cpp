@@ -65,6 +65,18 @@ void never_again() {
   if (DB* store = get_db_manager()) guarded("updateDoNotShowRateState", [&] { store->updateDoNotShowRateState(true); });
 }
 
+void rate_now() {
+  never_again();
+  if (GameStringManager* strings = get_string_manager()) platform::Device::openURL(strings->getMarketLink());
+}
+
+void ask_later() {
+  DB* store = get_db_manager();
+  if (!store) return;
+  restart_wait(*store, wall_clock_ms());
+  guarded("updateLaunchCount", [&] { store->updateLaunchCount(0); });
+}
+
 // Wraps an answer so that it first closes the scene's dialog.
 rate_answer closing(DialogHost* scene, void (*answer)()) {
   return [scene, answer] {
@@ -76,20 +88,7 @@ rate_answer closing(DialogHost* scene, void (*answer)()) {
 }  // namespace
 
 rate_answers make_rate_answers(DialogHost* scene) {
-  return {closing(scene,
-                  [] {
-                    never_again();
-                    if (GameStringManager* strings = get_string_manager())
-                      platform::Device::openURL(strings->getMarketLink());
-                  }),
-          closing(scene,
-                  [] {
-                    DB* store = get_db_manager();
-                    if (!store) return;
-                    restart_wait(*store, wall_clock_ms());
-                    guarded("updateLaunchCount", [&] { store->updateLaunchCount(0); });
-                  }),
-          closing(scene, never_again)};
+  return {closing(scene, rate_now), closing(scene, ask_later), closing(scene, never_again)};
 }
 
 platform::Node* check_for_rate_dialog(GameScene* scene) {

@@ -6,9 +6,7 @@
 // area each dialog takes on that screen.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "base/locales.h"
