@@ -129,6 +129,13 @@ TEST_F(DriverTest, TheTreeNamesEveryNodeByItsPath) {
   EXPECT_EQ(play["bounds"]["w"].GetDouble(), 20);
   EXPECT_NEAR(play["fraction"]["y"].GetDouble(), 0.85, 1e-6);
   EXPECT_FALSE(record(tree, "TestScreen/panel/inner")["visible"].GetBool());  // its parent is hidden
+  // A backdrop at z -1 is drawn before the screen that holds it.
+  Node* backdrop = Node::create();
+  backdrop->setName("backdrop");
+  screen->addChild(backdrop, -1);
+  tree = ask(R"({"cmd":"tree"})");
+  EXPECT_LT(record(tree, "TestScreen/backdrop")["order"].GetInt(), record(tree, "TestScreen")["order"].GetInt());
+  EXPECT_EQ(record(tree, "TestScreen/backdrop")["z"].GetInt(), -1);
   if (label) {
     EXPECT_EQ(std::string(record(tree, "TestScreen/title")["role"].GetString()), "label");
     EXPECT_EQ(std::string(record(tree, "TestScreen/title")["text"].GetString()), "Hi");

@@ -90,7 +90,6 @@ void add(Node& node, const std::string& id, bool parents_visible, std::vector<No
   record.enabled = listeners_enabled(node);
   record.bounds = screen_bounds(node);
   record.z = node.getLocalZOrder();
-  record.order = int(out.size());
   out.push_back(record);
   const auto& children = node.getChildren();
   std::vector<std::string> names = segments(children);
@@ -104,6 +103,12 @@ std::vector<NodeRecord> collect_tree() {
   std::vector<Node*> top = roots();
   std::vector<std::string> names = segments(top);
   for (size_t i = 0; i < top.size(); ++i) add(*top[i], names[i], true, out);
+  // Children below z 0 are drawn before their parent.
+  std::map<const Node*, int> drawn;
+  if (platform::Scene* scene = platform::Director::getInstance()->getRunningScene()) {
+    scene->walkInDrawingOrder([&drawn](Node& node) { drawn.emplace(&node, int(drawn.size())); });
+  }
+  for (NodeRecord& record : out) record.order = drawn[record.node];
   return out;
 }
 

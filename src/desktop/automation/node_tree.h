@@ -33,10 +33,11 @@ struct NodeRecord {
   bool enabled = true;  // false when the node's listeners are switched off
   platform::Rect bounds;  // x, y from the top left; w, h
   int z = 0;              // local z order
-  int order = 0;          // place in drawing order over the whole tree
+  int order = 0;          // place in drawing order over the whole scene (0 drawn first)
 };
 
-// Every node of the running scene in drawing order; empty without one.
+// Every node of the running scene, parents before children, siblings in
+// drawing order; empty without one.
 std::vector<NodeRecord> collect_tree();
 // The record of `id`, or false.
 bool find_node(const std::string& id, NodeRecord& found);
