@@ -115,7 +115,7 @@ int run_application(const DesktopOptions& options, bool offscreen) {
   platform::FrameLoop loop(*window, renderer);
   connect_loop(loop, delegate, options.time_scale);
   std::unique_ptr<AutomationLoop> automation;
-  if (options.automation.kind != AutomationChannelSpec::Kind::None) {
+  if (options.automation.kind != AutomationOption::Kind::None) {
     automation = AutomationLoop::open(options.automation, loop, renderer, [&delegate] { delegate.doExit(); }, error);
     if (!automation) {
       fail("automation: " + error);

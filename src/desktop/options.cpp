@@ -61,16 +61,16 @@ bool parse_size(std::string_view text, DesktopOptions& options) {
   return true;
 }
 
-bool parse_automation(std::string_view text, AutomationChannelSpec& spec) {
+bool parse_automation(std::string_view text, AutomationOption& option) {
   if (text == "stdio") {
-    spec.kind = AutomationChannelSpec::Kind::Stdio;
+    option.kind = AutomationOption::Kind::Stdio;
     return true;
   }
   if (!text.starts_with("tcp:")) return false;
   int port = -1;
   if (!to_int(text.substr(4), port) || port < 0 || port > 65535) return false;
-  spec.kind = AutomationChannelSpec::Kind::Tcp;
-  spec.port = port;
+  option.kind = AutomationOption::Kind::Tcp;
+  option.port = port;
   return true;
 }
 

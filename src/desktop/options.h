@@ -12,7 +12,7 @@
 
 namespace desktop {
 
-struct AutomationChannelSpec {
+struct AutomationOption {
   enum class Kind { None, Stdio, Tcp } kind = Kind::None;
   int port = 0;  // tcp: 0 lets the system choose
 };
@@ -35,7 +35,7 @@ struct DesktopOptions {
   bool offscreen = false;
   double time_scale = 1;
   std::string assets_dir;  // "" : the assets beside the program's build
-  AutomationChannelSpec automation;
+  AutomationOption automation;
 };
 
 bool parse_options(int argc, const char* const* argv, DesktopOptions& options, std::string& error);

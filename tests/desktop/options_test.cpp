@@ -22,7 +22,7 @@ TEST(Options, DefaultsAreAPhoneInPortraitOfflineWithAWindow) {
   EXPECT_FALSE(options.size_given);
   EXPECT_FALSE(options.online);
   EXPECT_FALSE(options.offscreen);
-  EXPECT_EQ(options.automation.kind, AutomationChannelSpec::Kind::None);
+  EXPECT_EQ(options.automation.kind, AutomationOption::Kind::None);
   // 720 x 1280 at the default density is a phone of under 8 inches.
   double inches = std::hypot(options.width / double(options.dpi), options.height / double(options.dpi));
   EXPECT_LT(inches, 8.0);
@@ -48,11 +48,11 @@ TEST(Options, EveryOptionTakesItsValue) {
   EXPECT_TRUE(o.offscreen);
   EXPECT_EQ(o.time_scale, 4);
   EXPECT_EQ(o.assets_dir, "a");
-  EXPECT_EQ(o.automation.kind, AutomationChannelSpec::Kind::Tcp);
+  EXPECT_EQ(o.automation.kind, AutomationOption::Kind::Tcp);
   EXPECT_EQ(o.automation.port, 0);
 
   ASSERT_TRUE(parse({"--automation", "stdio"}, o, error));
-  EXPECT_EQ(o.automation.kind, AutomationChannelSpec::Kind::Stdio);
+  EXPECT_EQ(o.automation.kind, AutomationOption::Kind::Stdio);
 }
 
 TEST(Options, ABadLineSaysWhatIsWrong) {

@@ -16,12 +16,12 @@ constexpr int kRequestWaitMilliseconds = 20;
 
 }  // namespace
 
-std::unique_ptr<AutomationLoop> AutomationLoop::open(const AutomationChannelSpec& spec, platform::FrameLoop& window,
+std::unique_ptr<AutomationLoop> AutomationLoop::open(const AutomationOption& option, platform::FrameLoop& window,
                                                      platform::GlRenderer& renderer,
                                                      std::function<void()> end_program, std::string& error) {
   std::unique_ptr<LineChannel> channel;
-  if (spec.kind == AutomationChannelSpec::Kind::Tcp) {
-    channel = LineChannel::tcp(spec.port, error);
+  if (option.kind == AutomationOption::Kind::Tcp) {
+    channel = LineChannel::tcp(option.port, error);
     if (!channel) return nullptr;
     std::printf("{\"listening\":\"127.0.0.1\",\"port\":%d}\n", channel->bound_port());
     std::fflush(stdout);

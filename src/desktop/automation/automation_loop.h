@@ -23,7 +23,7 @@ namespace desktop {
 class AutomationLoop {
  public:
   // Nothing, with the reason in `error`, when the channel cannot be opened.
-  static std::unique_ptr<AutomationLoop> open(const AutomationChannelSpec& spec, platform::FrameLoop& window,
+  static std::unique_ptr<AutomationLoop> open(const AutomationOption& option, platform::FrameLoop& window,
                                               platform::GlRenderer& renderer, std::function<void()> end_program,
                                               std::string& error);
   // Until the director ends; the director is then reset.
