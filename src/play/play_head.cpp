@@ -40,6 +40,8 @@ const platform::Color4F kUsedFill(29 / 255.0f, 25 / 255.0f, 22 / 255.0f, 1.0f);
 // The clock's area C and the discs' area D inside it, of the panel.
 constexpr float kClockX = 0.846f, kClockY = 0.534f, kClockW = 0.3f, kClockH = 0.89f;
 constexpr float kDiscShare = 0.57f;
+// The bezel's pill starts this share of its width inside its picture.
+constexpr float kBezelMargin = 0.06f;
 // Height ÷ width of C on the panel picture (1536 × 324).
 constexpr float kClockAspect = kClockH * 324 / (kClockW * 1536);
 
@@ -56,6 +58,19 @@ ButtonListener::HitRect widened(float left, float down, float wide, float high) 
 }
 
 std::string number(int n) { return std::to_string(n); }
+
+// The width a centred label in `area` has before it meets `left` or `right`
+// (their boxes, the right one less `right_inset` of its width of empty
+// margin), at most the area's own width.
+float room_between(const node_area& area, const Node* left, const Node* right, float right_inset) {
+  float x = area.position.x, room = area.size.width;
+  if (left) room = std::min(room, 2 * (x - left->getBoundingBox().getMaxX()));
+  if (right) {
+    Rect box = right->getBoundingBox();
+    room = std::min(room, 2 * (box.getMinX() + right_inset * box.size.width - x));
+  }
+  return std::max(room, 0.0f);
+}
 
 }  // namespace
 
@@ -210,8 +225,10 @@ bool PlayHead::make_counters() {
   crystals_label_scale = crystals_label->getScale();
   cryptocoin_icon_scale = cryptocoin_icon->getScale();
   cryptocoins_label_scale = cryptocoins_label->getScale();
-  label_width = crystals_area.size.width;
-  set_label_line(crystals_label, "0", crystals_label_scale, label_width);
+  // A long amount shrinks before it reaches the picture on either side.
+  crystals_width = room_between(crystals_area, crystal_icon, getChildByName("bezel"), kBezelMargin);
+  cryptocoins_width = room_between(coins_area, cryptocoin_icon, crystal_off, 0);
+  set_label_line(crystals_label, "0", crystals_label_scale, crystals_width);
   make_one_state_increasing_button(
       crystal_icon, [this] { if (on_crystals) on_crystals(); }, 1, true, is_enabled, widened(1, 1, 4, 3));
   make_one_state_increasing_button(
@@ -322,7 +339,7 @@ void PlayHead::drawSector(platform::DrawNode* node, const Vec2& centre, float ra
 
 void PlayHead::update_crystalls(int n) {
   float factor = n >= 99999 ? 0.7f : n >= 9999 ? 0.8f : n >= 999 ? 0.9f : 1.0f;
-  set_label_line(crystals_label, number(n), crystals_label_scale * factor, label_width);
+  set_label_line(crystals_label, number(n), crystals_label_scale * factor, crystals_width);
   crystal_icon->stopAllActions();
   crystal_icon->setScale(crystal_icon_scale);
 }
@@ -353,5 +370,5 @@ void PlayHead::mine() {
 
 void PlayHead::show_cryptocoins(int amount) {
   set_label_line(cryptocoins_label, number(amount), cryptocoins_label_scale * (amount >= 999 ? 0.8f : 1.0f),
-                 label_width);
+                 cryptocoins_width);
 }

@@ -126,6 +126,7 @@ class PlayHead : public platform::Node {
   Action on_super_blitz_info;
   Test is_enabled;
   float used_angle = 0;
-  float label_width = 0;  // of the counters' areas
+  float crystals_width = 0;  // room of the counters' labels
+  float cryptocoins_width = 0;
   float minutes_width = 0;
 };

@@ -90,7 +90,8 @@ void PlayTest::switch_on(unsigned kind) { gifts_.push_back({kind, 3}); }
 
 void PlayTest::set_design(int design) { design_ = design; }
 
-void PlayTest::start(const std::string& set) {
+void PlayTest::start(const std::string& set, const platform::Size& screen) {
+  director().setDesignResolutionSize(screen);
   ge_cur_resolution_class = set == "hd" ? 1 : 0;
   auto& files = platform::FileUtils::instance();
   files.setAssetRoot(STARLOOM_ASSETS_DIR);
@@ -138,7 +139,6 @@ void PlayTest::fresh() {
 void PlayTest::rebuild() { make_widgets(); }
 
 void PlayTest::make_widgets() {
-  if (director().getDesignResolutionSize().width <= 0) director().setDesignResolutionSize({720, 1280});
   scene = WidgetScene::create();
   ASSERT_TRUE(scene);
   auto* holder = platform::Scene::create();

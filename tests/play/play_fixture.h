@@ -57,8 +57,8 @@ class PlayTest : public ::testing::Test {
   void switch_on(unsigned kind);
   void set_design(int design);
   // Managers, a started game, the screen with the widgets, the first word
-  // shown. `set` is "md" or "hd".
-  void start(const std::string& set = "md");
+  // shown. `set` is "md" or "hd"; `screen` the design resolution.
+  void start(const std::string& set = "md", const platform::Size& screen = {720, 1280});
   // For the next case of a table: everything torn down and made afresh,
   // files included; start() again.
   void fresh();

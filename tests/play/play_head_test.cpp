@@ -99,7 +99,7 @@ TEST_F(PlayHeadTest, MiningStopsAt1999ButStillSoundsAndPulses) {
 
 TEST_F(PlayHeadTest, LargeCountersShrink) {
   ship_words({{"CAT", kFour}});
-  start();
+  start("hd", {1536, 2048});  // room for every amount
   head->update_crystalls(5);
   float base = head->get_crystals_label()->getScale();
   const std::pair<int, float> cases[] = {{998, 1}, {999, 0.9f}, {1234, 0.9f}, {9999, 0.8f}, {99999, 0.7f}};

@@ -84,13 +84,21 @@ class WidgetScreenshotTest : public PlayTest {
            b.getMinY() < a.getMaxY() - 0.5f;
   }
 
+  // Frames nobody looks at are not drawn.
+  void quiet_step(float seconds) {
+    platform::Renderer* renderer = platform::Director::getInstance()->getRenderer();
+    platform::Director::getInstance()->setRenderer(nullptr);
+    step(seconds, 0.5f);
+    platform::Director::getInstance()->setRenderer(renderer);
+  }
+
   void prepare(const Shot& shot, const Screen& screen) {
     ge_cur_locale = shot.locale;
     std::string a = shot.association;
     ship_words({{shot.word, {a, a, a, a}}});
     set_design(shot.design);
     for (unsigned kind : shot.bonuses) switch_on(kind);
-    start(screen.set);
+    start(screen.set, {float(screen.width), float(screen.height)});
     if (*shot.fillers || *shot.bought) {
       if (*shot.fillers) store().updateRandomLettersMapState(platform::decodeUtf8(shot.fillers));
       store().updateLettersMapState(shot.bought);
@@ -101,11 +109,7 @@ class WidgetScreenshotTest : public PlayTest {
     if (shot.remove_fillers) pad->disable_fake_letters();
     head->update_time(shot.clock);
     head->update_crystalls(1234);
-    // The wave ends; frames nobody looks at are not drawn.
-    platform::Renderer* renderer = platform::Director::getInstance()->getRenderer();
-    platform::Director::getInstance()->setRenderer(nullptr);
-    step(1);
-    platform::Director::getInstance()->setRenderer(renderer);
+    quiet_step(1);  // the wave ends
   }
 
   void check(const std::string& what) {
@@ -131,6 +135,20 @@ class WidgetScreenshotTest : public PlayTest {
     EXPECT_FALSE(overlap(desk_box, pad_box)) << what << ": desk over the pad";
     EXPECT_FALSE(overlap(world(desk->getChildByName("level_badge")), world(head->getChildByName("panel"))))
         << what << ": level badge under the top panel";
+    // The longest counters stay clear of the pictures beside them.
+    head->update_crystalls(99999);
+    store().updateGetonAmnt(1998);
+    quiet_step(30.1f);  // one coin mined, unless the word is solved
+    if (!engine().is_pause_between_words()) {
+      EXPECT_EQ(head->get_cryptocoins_label()->getString(), "1999") << what;
+    }
+    Rect crystals = world(head->get_crystals_label()), coins = world(head->get_cryptocoins_label());
+    Rect bezel = world(head->getChildByName("bezel"));
+    bezel.origin.x += 0.06f * bezel.size.width;  // the pill's empty margin
+    EXPECT_FALSE(overlap(crystals, bezel)) << what << ": crystals under the clock";
+    EXPECT_FALSE(overlap(crystals, world(head->get_crystal_icon()))) << what << ": crystals over their icon";
+    EXPECT_FALSE(overlap(coins, world(head->getChildByName("cryptocoin_icon")))) << what << ": coins over their icon";
+    EXPECT_FALSE(overlap(coins, world(head->getChildByName("crystal_off")))) << what << ": coins over the crystal";
   }
 };
 
