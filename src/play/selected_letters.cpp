@@ -118,22 +118,26 @@ bool SelectedLetters::make_slot(unsigned i) {
       slot.empty_circle, slot.filled_circle, [this, i] { slot_tapped(i); }, 0, true,
       [this, i] { return is_slot_tappable(i); });
 
-  slot.hold_bar = platform::DrawNode::create(1.0f);
+  slot.hold_bar = make_hold_bar(area, slot.empty_circle->getBoundingBox().size.height);
   slot.hold_bar->setName(name + "_hold");
-  slot.hold_bar->setContentSize(area.size);
-  slot.hold_bar->setAnchorPoint({0.5f, 0.5f});
-  float bar_height = 0.06f * area.size.width;
-  float circle_height = slot.empty_circle->getBoundingBox().size.height;
-  // Just under the circle, which keeps its place when the bar scales with it.
-  float top = 0.5f * area.size.height - 0.5f * circle_height - 0.6f * bar_height;
-  const platform::Vec2 bar[4] = {{0, top - bar_height}, {area.size.width, top - bar_height}, {area.size.width, top},
-                                 {0, top}};
-  slot.hold_bar->drawPolygon(bar, 4, kHoldBar, 1.0f, kHoldBar);
-  slot.hold_bar->setPosition(area.position);
-  slot.hold_bar->setVisible(false);
   addChild(slot.hold_bar);
   slots.push_back(slot);
   return true;
+}
+
+platform::DrawNode* SelectedLetters::make_hold_bar(const node_area& area, float circle_height) {
+  auto* bar = platform::DrawNode::create(1.0f);
+  bar->setContentSize(area.size);
+  bar->setAnchorPoint({0.5f, 0.5f});
+  float height = 0.06f * area.size.width;
+  // Just under the circle, which keeps its place when the bar scales with it.
+  float top = 0.5f * area.size.height - 0.5f * circle_height - 0.6f * height;
+  const platform::Vec2 corners[4] = {
+      {0, top - height}, {area.size.width, top - height}, {area.size.width, top}, {0, top}};
+  bar->drawPolygon(corners, 4, kHoldBar, 1.0f, kHoldBar);
+  bar->setPosition(area.position);
+  bar->setVisible(false);
+  return bar;
 }
 
 float SelectedLetters::get_sym_width(unsigned n) { return 1.0f / (static_cast<float>(n) + 1); }

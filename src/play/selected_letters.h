@@ -131,6 +131,8 @@ class SelectedLetters : public platform::Node {
 
  private:
   bool make_slot(unsigned i);
+  // The hidden bar under a bought letter's circle, in the slot's area.
+  static platform::DrawNode* make_hold_bar(const node_area& area, float circle_height);
   void slot_tapped(unsigned i);
   bool is_slot_tappable(unsigned i);
   void book_word();
