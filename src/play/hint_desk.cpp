@@ -107,24 +107,11 @@ bool HintDesk::init(const node_area& area, Action open_letter_, Action remove_un
     font = 1;
     text_height = 0.58f;
   }
-  level_badge = add_sprite(this, "levels_bkg.png", ss_fit, node_area(this, 0.5f, 0.98f, 0.42f, 0.16f), true);
-  if (!background || !level_badge) {
+  if (!background || !make_level_badge(panel)) {
     game_log("HintDesk: the panel or the level badge is missing");
     return false;
   }
   background->setName("HintDeskBkg");
-  level_badge->setName("level_badge");
-  level_badge->setColor(panel.rgb());
-  GameStringManager* strings = get_string_manager();
-  std::string level = strings ? to_utf8(strings->get_localized_string(GE_STR_LEVEL, ge_cur_locale)) : "LEVEL";
-  level_text = add_label(level_badge, level, 1, Color4B::WHITE, node_area(level_badge, 0.4f, 0.58f, 1, 0.38f),
-                         platform::TextAlignment::Center, 1);
-  level_number = add_label(level_badge, "", 1, Color4B::WHITE, node_area(level_badge, 0.835f, 0.59f, 0.5f, 0.4f),
-                           platform::TextAlignment::Center, 1);
-  if (!level_text || !level_number) return false;
-  level_text->setName("level_text");
-  level_number->setName("level_number");
-  level_number_scale = level_number->getScale();
   for (unsigned i = 0; i < kRows; ++i)
     if (!make_row(i, font, text_height, panel)) {
       game_log("HintDesk: row " + std::to_string(i) + " could not be made");
@@ -139,6 +126,24 @@ bool HintDesk::init(const node_area& area, Action open_letter_, Action remove_un
   grey_crystal_scale = rows[0].grey_crystal->getScale();
   crystal_scale = rows[0].crystal->getScale();
   crystal_opacity = rows[0].crystal->getOpacity();
+  return true;
+}
+
+bool HintDesk::make_level_badge(const Color4B& panel) {
+  level_badge = add_sprite(this, "levels_bkg.png", ss_fit, node_area(this, 0.5f, 0.98f, 0.42f, 0.16f), true);
+  if (!level_badge) return false;
+  level_badge->setName("level_badge");
+  level_badge->setColor(panel.rgb());
+  GameStringManager* strings = get_string_manager();
+  std::string level = strings ? to_utf8(strings->get_localized_string(GE_STR_LEVEL, ge_cur_locale)) : "LEVEL";
+  level_text = add_label(level_badge, level, 1, Color4B::WHITE, node_area(level_badge, 0.4f, 0.58f, 1, 0.38f),
+                         platform::TextAlignment::Center, 1);
+  level_number = add_label(level_badge, "", 1, Color4B::WHITE, node_area(level_badge, 0.835f, 0.59f, 0.5f, 0.4f),
+                           platform::TextAlignment::Center, 1);
+  if (!level_text || !level_number) return false;
+  level_text->setName("level_text");
+  level_number->setName("level_number");
+  level_number_scale = level_number->getScale();
   return true;
 }
 

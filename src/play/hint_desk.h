@@ -29,6 +29,7 @@
 //   desk->set_rate_mode(false);
 //   desk->update_with_game();
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -104,6 +105,7 @@ class HintDesk : public platform::Node {
   platform::Sprite* get_button(unsigned k) const { return buttons[k]; }
 
  private:
+  bool make_level_badge(const platform::Color4B& panel);
   bool make_row(unsigned i, int font, float text_height, const platform::Color4B& panel);
   // Hint button k, calling *action (a member, set at creation).
   bool make_button(unsigned k, const Action* action);
