@@ -129,7 +129,12 @@ Node* EventDispatcher::injectTouchBegan(const Vec2& location, int id) {
     auto* touchListener = static_cast<TouchListener*>(listener);
     if (!canHear(touchListener) || !touchListener->onTouchBegan) continue;
     if (!touchListener->onTouchBegan(&active.touch)) continue;
-    if (!touchListener->isRegistered()) continue;  // removed itself while answering
+    if (!touchListener->isRegistered()) {
+      // Removed itself while answering (a button that closes its own dialog):
+      // the touch is spent, and a swallowing listener still keeps it from below.
+      if (touchListener->isSwallowTouches()) break;
+      continue;
+    }
     touchListener->retain();
     active.claimers.push_back(touchListener);
     if (touchListener->isSwallowTouches()) break;

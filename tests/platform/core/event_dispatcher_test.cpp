@@ -149,6 +149,22 @@ TEST_F(Touches, ListenerRemovedByAnotherDuringDispatchIsSkipped) {
   EXPECT_EQ(calls, (std::vector<std::string>{"front began"}));
 }
 
+TEST_F(Touches, SwallowingListenerThatRemovesItsNodeStillKeepsTheTouchFromBelow) {
+  // A dialog's button that closes its dialog at touch-down: the button under
+  // the dialog must not get the same touch.
+  Node* below = addNode();
+  Node* dialog = addNode();
+  button("below", below);
+  TouchListener* closer = button("close", dialog);
+  closer->onTouchBegan = [&](Touch*) {
+    calls.push_back("close began");
+    dialog->removeFromParent(true);
+    return true;
+  };
+  dispatcher()->injectTap({50, 50});
+  EXPECT_EQ(calls, (std::vector<std::string>{"close began"}));
+}
+
 TEST_F(Touches, HandlerMayReplaceTheSceneItsNodeIsIn) {
   Node* node = addNode();
   TouchListener* listener = button("old", node);
