@@ -178,5 +178,7 @@ enum ge_localized_strings : unsigned {
   GE_STR_LEARN_DATA_USE = 168,
   GE_STR_ADS_YES = 169,
   GE_STR_ADS_NO = 170,
-  GE_STR_COUNT = 171,
+  // Said instead of opening a game when the language has no word to play.
+  GE_STR_NO_WORDS = 171,
+  GE_STR_COUNT = 172,
 };

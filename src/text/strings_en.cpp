@@ -166,6 +166,7 @@ const LocalizedText kEnglish[] = {
     {GE_STR_LEARN_DATA_USE, U"Learn how app and our partners collect and use data"},
     {GE_STR_ADS_YES, U"YES, continue to see relevant adds"},
     {GE_STR_ADS_NO, U"NO, see ads that are less relevant"},
+    {GE_STR_NO_WORDS, U"There are no words to play in this language yet. Please choose another language in the settings."},
 };
 
 }  // namespace
