@@ -136,8 +136,12 @@ bool PlayHead::make_panel(const platform::Color3B& tint) {
       },
       1, true, is_enabled, widened(0.5f, 1, 2, 3));
 
+  return make_wall_clock(circle->getBoundingBox(), tint);
+}
+
+// Beside the back button's socket; shown only with the clock bonus.
+bool PlayHead::make_wall_clock(const Rect& socket, const platform::Color3B& tint) {
   bool clock_on = is_present_switched_on(pk_clock);
-  Rect socket = circle->getBoundingBox();
   node_area box_area(this, 0, 0, 0, 0);
   box_area.position = {socket.getMaxX() + 0.45f * socket.size.width, socket.getMidY()};
   box_area.size = {0.8f * socket.size.width, 0.42f * socket.size.height};
@@ -150,6 +154,8 @@ bool PlayHead::make_panel(const platform::Color3B& tint) {
   wall_clock_box->setColor(tint);
   wall_clock_label->setName("wall_clock");
   wall_clock_label->setVisible(clock_on);
+  wall_clock_scale = wall_clock_label->getScale();
+  wall_clock_width = 0.9f * box_area.size.width;
   return true;
 }
 
@@ -280,7 +286,7 @@ void PlayHead::update_time() {
   localtime_r(&now, &local);
   char text[16];
   std::snprintf(text, sizeof text, "%.2d:%.2d", local.tm_hour, local.tm_min);
-  if (wall_clock_label->getString() != text) wall_clock_label->setString(text);
+  set_label_line(wall_clock_label, text, wall_clock_scale, wall_clock_width);
 }
 
 void PlayHead::update_time(float t) {

@@ -91,6 +91,7 @@ class PlayHead : public platform::Node {
 
  private:
   bool make_panel(const platform::Color3B& tint);
+  bool make_wall_clock(const platform::Rect& socket, const platform::Color3B& tint);
   bool make_dial();
   bool make_counters();
   bool make_bonus_icons();
@@ -115,6 +116,8 @@ class PlayHead : public platform::Node {
   float cryptocoin_icon_scale = 1.0f;
   platform::Label* wall_clock_label = nullptr;
   platform::Sprite* wall_clock_box = nullptr;
+  float wall_clock_scale = 1.0f;
+  float wall_clock_width = 0;
   Action on_add_time;
   platform::Sprite* crystal_icon = nullptr;
   float crystal_icon_scale = 1.0f;
