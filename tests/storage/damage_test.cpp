@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 
+#include "storage/sql_exceptions.h"
 #include "store_fixture.h"
 
 namespace {
@@ -61,6 +63,16 @@ TEST_F(DamageTest, StartWithoutFreeDescriptorsKeepsTheStoredGame) {
   store_->updateLaunchCount(12);
   close_store();
   std::string before = read_file(installed("settings.db"));
+  // The sanitizer build checks a type on first use through a pipe of its
+  // own: its first look at the layer's exception happens here, while
+  // descriptors are free.
+  try {
+    SqlDatabase(writable_ + "missing/x.db", false);
+    ADD_FAILURE() << "a file in a missing folder was opened";
+  } catch (const SqlDatabaseException& e) {
+    EXPECT_EQ(e.code(), 14);  // SQLITE_CANTOPEN
+    EXPECT_FALSE(e.is_damage());
+  }
   {
     NoFreeDescriptors none;
     EXPECT_EQ(open_store(), nullptr);
@@ -121,6 +133,8 @@ struct ZeroedPage {
   const char* when;
   bool before_start;
 };
+
+void PrintTo(const ZeroedPage& page, std::ostream* out) { *out << page.when; }
 
 class ZeroedPageTest : public DamageTest, public testing::WithParamInterface<ZeroedPage> {};
 
