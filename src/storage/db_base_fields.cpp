@@ -82,7 +82,6 @@ int DB_Base::decipher(const std::string& name, const std::string& text, int mism
   return static_cast<int>(words[0]);
 }
 
-
 bool DB_Base::is_settings_table(SqlDatabase* db, const char* table) const {
   return db && db == settings_db_.get() && std::strcmp(table, kSettingsTable) == 0;
 }

@@ -144,8 +144,7 @@ void DB_Base::checkBaseFileAndCallUpdateCode(const std::string& asset_path, int 
   // The installed file stays in place until the rename replaces it whole.
   remove_sidecars(writable_path);
   if (!durable_rename(temporary_path, writable_path)) {
-    game_log(name + " stays at version " + std::to_string(installed_version) +
-             ": the new copy cannot take its place");
+    game_log(name + " stays at version " + std::to_string(installed_version) + ": the new copy cannot take its place");
     remove_with_sidecars(temporary_path);
   }
 }

@@ -3,7 +3,6 @@
 
 #include "base/registry.h"
 #include "storage/db.h"
-#include "storage/sql_bound.h"
 #include "storage/sql_exceptions.h"
 #include "text/wide_text.h"
 
@@ -13,16 +12,23 @@ namespace {
 
 // The keys of one game, removed when the next game starts.
 constexpr const StoredField* kGameKeys[] = {
-    &fields::WordsHintState, &fields::TimeState,          &fields::PassedWordsState, &fields::PauseModeState,
-    &fields::FinishedGameState, &fields::CurWord,         &fields::DelLettersState,  &fields::LettersMapState,
+    &fields::WordsHintState,        &fields::TimeState,  &fields::PassedWordsState, &fields::PauseModeState,
+    &fields::FinishedGameState,     &fields::CurWord,    &fields::DelLettersState,  &fields::LettersMapState,
     &fields::RandomLettersMapState, &fields::StarsTimes, &fields::AddTimeUsedState};
 
 // The keys of the current word, removed when the next word is set.
-constexpr const StoredField* kWordKeys[] = {&fields::WordsHintState, &fields::DelLettersState,
-                                            &fields::PauseModeState, &fields::CurWord,
+constexpr const StoredField* kWordKeys[] = {&fields::WordsHintState,  &fields::DelLettersState,
+                                            &fields::PauseModeState,  &fields::CurWord,
                                             &fields::LettersMapState, &fields::RandomLettersMapState};
 
 constexpr size_t kMaxFillerLetters = 256;
+
+template <size_t N>
+std::vector<DB_Base::SettingChange> removals(const StoredField* const (&keys)[N]) {
+  std::vector<DB_Base::SettingChange> changes;
+  for (const StoredField* key : keys) changes.emplace_back(DB_Base::key_of(*key), std::nullopt);
+  return changes;
+}
 
 }  // namespace
 
@@ -45,17 +51,6 @@ void DB::addCountHistoryState(int value) {
   if (!text.empty() && text.back() != ':') text += ':';
   write_field(fields::CountHistoryState, text + std::to_string(value));
 }
-
-namespace {
-
-template <size_t N>
-std::vector<DB_Base::SettingChange> removals(const StoredField* const (&fields)[N]) {
-  std::vector<DB_Base::SettingChange> changes;
-  for (const StoredField* field : fields) changes.emplace_back(DB_Base::key_of(*field), std::nullopt);
-  return changes;
-}
-
-}  // namespace
 
 void DB::eraseCurrentGame() {
   if (!settings_connection()) return;

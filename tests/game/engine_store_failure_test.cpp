@@ -81,11 +81,11 @@ TEST_P(StoreFailureTest, BookingCompletesAndTheGameGoesOn) {
   EXPECT_FALSE(engine().is_pause_between_words());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, StoreFailureTest,
-    testing::Values(BookingFault{disk_faults::kReadOnly,
-                                 {"updatePassedWordsState", "updatePauseModeState", "updateCrystallsAmount"}},
-                    BookingFault{disk_faults::kFull, {"updateCrystallsAmount"}}),
-    [](const auto& info) { return std::string(info.param.disk.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, StoreFailureTest,
+                         testing::Values(BookingFault{disk_faults::kReadOnly,
+                                                      {"updatePassedWordsState", "updatePauseModeState",
+                                                       "updateCrystallsAmount"}},
+                                         BookingFault{disk_faults::kFull, {"updateCrystallsAmount"}}),
+                         [](const auto& info) { return std::string(info.param.disk.name); });
 
 }  // namespace

@@ -37,7 +37,8 @@ class NoFreeDescriptors {
 
 std::vector<FixtureWord> many_words(int count) {
   std::vector<FixtureWord> words;
-  for (int id = 1; id <= count; ++id) words.push_back({id, "WORD" + std::to_string(id), 1, nullptr, {"A", "B", "C", "D"}});
+  for (int id = 1; id <= count; ++id)
+    words.push_back({id, "WORD" + std::to_string(id), 1, nullptr, {"A", "B", "C", "D"}});
   return words;
 }
 
@@ -145,8 +146,7 @@ TEST_P(ZeroedPageTest, BaseComesBackWithTheMarksStillReadable) {
   ge_cur_locale = GE_LOCALE_EN;
   run_sql(installed("enwords.db"), "UPDATE word SET passed = 'p' WHERE _id IN (1, 2, 500, 1000)");
   std::string last_leaf =
-      query_column(installed("enwords.db"),
-                   "SELECT max(pageno) FROM dbstat WHERE name = 'word' AND pagetype = 'leaf'")
+      query_column(installed("enwords.db"), "SELECT max(pageno) FROM dbstat WHERE name = 'word' AND pagetype = 'leaf'")
           .front();
   if (GetParam().before_start) close_store();
   zero_page(installed("enwords.db"), std::stoi(last_leaf));
