@@ -1,9 +1,11 @@
 // Install and upgrade of the shipped files, and recovery from broken ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/resources/file_utils.h"
+#include "platform/resources/recording_file_system.h"
 #include "store_fixture.h"
 
 namespace {
@@ -52,6 +54,26 @@ TEST_F(InstallTest, UpgradeCarriesPassedMarksById) {
   EXPECT_EQ(version_of("enwords.db"), std::to_string(DB::kEnWordsVersion));
   EXPECT_EQ(passed_ids("enwords.db"), std::vector<std::string>({"1"}));  // 3 is gone, 4 is new and open
   EXPECT_FALSE(platform::FileUtils::isRegularFile(installed("tmp_enwords.db")));
+}
+
+TEST_F(InstallTest, UpgradedCopyIsOnTheDiskBeforeItTakesTheName) {
+  ship_all(kShippedWords, kShippedWords);
+  install_played_base(DB::kEnWordsVersion - 1);
+  platform::RecordingFileSystem files;
+  platform::Current<platform::FileSystem>::Override use(platform::FileSystem::inUse, files);
+  ASSERT_NE(open_store(), nullptr);
+  std::string temporary = installed("tmp_enwords.db");
+  auto at = [&](const std::string& call) {
+    return std::find(files.calls.begin(), files.calls.end(), call) - files.calls.begin();
+  };
+  // The shipped copy is written whole, then put in place and its folder synced.
+  auto copied = at("rename " + temporary + ".tmp " + temporary);
+  auto placed = at("rename " + temporary + " " + installed("enwords.db"));
+  ASSERT_LT(placed, static_cast<long>(files.calls.size()));
+  EXPECT_LT(at("sync " + temporary + ".tmp"), copied);
+  EXPECT_LT(copied, placed);
+  ASSERT_LT(placed + 1, static_cast<long>(files.calls.size()));
+  EXPECT_EQ(files.calls[placed + 1].rfind("syncFolder ", 0), 0u);
 }
 
 TEST_F(InstallTest, CallbackGetsTheNewCopyBesideTheInstalledFile) {
