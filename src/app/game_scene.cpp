@@ -7,6 +7,7 @@
 #include "platform/actions/sequence.h"
 #include "platform/actions/spawn.h"
 #include "storage/db.h"
+#include "storage/store_guard.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void GameScene::record_visit() {
   if (!store) return;
   int id = getID();
   if (id < 0 || id > 30) return;
-  int mask = store->getScenesVisitsState();
+  int mask = guarded_or("getScenesVisitsState", kAllScenesVisited, [&] { return store->getScenesVisitsState(); });
   if ((mask & kAllScenesVisited) == kAllScenesVisited) return;
-  store->updateScenesVisitsState(mask | (1 << id));
+  guarded("updateScenesVisitsState", [&] { store->updateScenesVisitsState(mask | (1 << id)); });
 }
