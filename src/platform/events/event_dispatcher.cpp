@@ -209,7 +209,7 @@ void EventDispatcher::deliverKey(KeyCode key, bool pressed) {
     if (!canHear(keyboard)) continue;
     auto& handler = pressed ? keyboard->onKeyPressed : keyboard->onKeyReleased;
     if (handler) handler(key);
-    if (keyboard->isSwallowKeys()) break;
+    if (keyboard->isSwallowKeys() || (keyboard->takesKey && keyboard->takesKey(key))) break;
   }
 }
 

@@ -13,6 +13,11 @@
 // the front-most running one that has onTextInput. A swallowing listener in
 // front of it takes the text too, handler or not; an overlay that lets keys
 // pass keeps text from what is behind it with an empty onTextInput.
+//
+// Without swallowing, a listener may still take single keys: after its
+// handler has run, a key for which takesKey answers true goes no further
+// (asked for the press and the release alike; the answer may change
+// between them, so a listener that took a press should take its release).
 #include <functional>
 #include <string>
 
@@ -32,6 +37,7 @@ class KeyboardListener : public EventListener {
   std::function<void(KeyCode key)> onKeyPressed;
   std::function<void(KeyCode key)> onKeyReleased;
   std::function<void(const std::string& text)> onTextInput;
+  std::function<bool(KeyCode key)> takesKey;
 
  private:
   bool swallow_keys_ = false;
