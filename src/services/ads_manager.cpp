@@ -23,9 +23,14 @@ std::string AdsManager::placement_for(AdKind kind) const {
 }
 
 void AdsManager::onAdReceived(const std::string&) {}
-void AdsManager::onAdFailedToReceive(const std::string&, const std::string&) {}
+void AdsManager::onAdFailedToReceive(const std::string&, const std::string&) { video_finished(); }
 void AdsManager::onAdWillPresent(const std::string&) {}
-void AdsManager::onAdDidDismiss(const std::string&) {}
+void AdsManager::onAdDidDismiss(const std::string&) { video_finished(); }
+
+void AdsManager::video_finished() {
+  // The handler may set another.
+  if (auto handler = finished_handler_) handler();
+}
 void AdsManager::onAdWillDismiss(const std::string&) {}
 void AdsManager::onAdWillLeaveApplication(const std::string&) {}
 

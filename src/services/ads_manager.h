@@ -7,6 +7,9 @@
 // calls with any other kind do nothing (isAdReady answers false).
 // The plug-in calls back on the main thread, so the handler may change the
 // game and the running scene.
+//
+// The video-finished handler runs once a shown video is gone: dismissed
+// (after its reward, if any) or failed to show.
 #include <functional>
 #include <string>
 
@@ -41,6 +44,7 @@ class AdsManager : public platform::Ref, public plugins::AdsListener {
   virtual bool isAdReady(AdKind kind);
   virtual void preloadAd(AdKind kind);
   virtual void set_on_reward_received_handler(RewardHandler handler) { reward_handler_ = std::move(handler); }
+  virtual void set_on_video_finished_handler(std::function<void()> handler) { finished_handler_ = std::move(handler); }
 
  protected:
   AdsManager() = default;
@@ -51,5 +55,8 @@ class AdsManager : public platform::Ref, public plugins::AdsListener {
   std::string placement_for(AdKind kind) const;
 
   std::string rewarded_placement_ = kRewardedPlacement;
+  void video_finished();
+
   RewardHandler reward_handler_;
+  std::function<void()> finished_handler_;
 };
