@@ -15,6 +15,7 @@
 #include "platform/resources/file_utils.h"
 #include "platform/resources/instance_lock.h"
 #include "platform/runtime/device.h"
+#include "platform/runtime/recording_url_opener.h"
 #include "platform/runtime/director.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/window.h"
@@ -150,6 +151,11 @@ int run_desktop_program(const DesktopOptions& options) {
   std::unique_ptr<platform::InstanceLock> lock;
   if (!prepare_writable_folder(options, lock)) return kFailed;
   set_up_machine(options);
+  // Runs nobody watches open no browser: their links are only recorded.
+  static platform::RecordingUrlOpener recorded_links;
+  if (offscreen || options.automation.kind != AutomationOption::Kind::None) {
+    platform::Device::setUrlOpener(&recorded_links);
+  }
   return run_application(options, offscreen);
 }
 

@@ -1,23 +1,34 @@
 #include "startup/scene_table.h"
 
+#include "scenes/about_scene.h"
+#include "scenes/gift_scene.h"
+#include "scenes/other_games_scene.h"
+#include "scenes/settings_scene.h"
 #include "startup/placeholder_scene.h"
 #include "startup/splash_scene.h"
+
+namespace {
+
+BaseScene* exit_screen(std::function<void()> on_exit) {
+  return OtherGamesScene::create_scene_for_exit(std::move(on_exit));
+}
+
+}  // namespace
 
 const GameSceneTable& game_scene_table() {
   static const GameSceneTable table = {
       {{
           {GE_MAIN_MENU_SCENE, "MainMenuScene", &placeholder<GE_MAIN_MENU_SCENE>},
           {GE_PLAY_SCENE, "PlayScene", &placeholder<GE_PLAY_SCENE>},
-          {GE_SETTINGS_SCENE, "SettingsScene", &placeholder<GE_SETTINGS_SCENE>},
-          {GE_ABOUT_SCENE, "AboutScene", &placeholder<GE_ABOUT_SCENE>},
-          {GE_OTHER_GAMES_SCENE, "OtherGamesScene", &placeholder<GE_OTHER_GAMES_SCENE>},
-          {GE_GIFT_SCENE, "GiftScene", &placeholder<GE_GIFT_SCENE>},
+          {GE_SETTINGS_SCENE, "SettingsScene", &screen<SettingsScene>},
+          {GE_ABOUT_SCENE, "AboutScene", &screen<AboutScene>},
+          {GE_OTHER_GAMES_SCENE, "OtherGamesScene", &screen<OtherGamesScene>},
+          {GE_GIFT_SCENE, "GiftScene", &screen<GiftScene>},
           {GE_FINAL_SCENE, "FinalScene", &placeholder<GE_FINAL_SCENE>},
           {GE_DEMO_SCENE, "DemoScene", &placeholder<GE_DEMO_SCENE>},
           {GE_SPLASH_SCENE, "SplashScene", &screen<SplashScene>},
       }},
-      // OtherGamesScene::create_scene_for_exit once the screen exists.
-      &placeholder_exit_scene,
+      &exit_screen,
   };
   return table;
 }
