@@ -10,6 +10,8 @@
 #include "managers/game_font_manager.h"
 #include "platform/events/event_dispatcher.h"
 #include "platform/scene/label.h"
+#include "startup/placeholder_scene.h"
+#include "startup/scene_table.h"
 #include "startup/startup_fixture.h"
 
 namespace {
@@ -81,7 +83,11 @@ TEST_F(StartupTest, BackAtTheMenuShowsTheExitScreenWhichEndsTheProgramASecondLat
 }
 
 TEST_F(StartupTest, APlaceholderNamesItsScene) {
-  ASSERT_TRUE(start());
+  GameSceneTable table = game_scene_table();
+  table.rows[GE_SETTINGS_SCENE].creator = &placeholder<GE_SETTINGS_SCENE>;
+  ManagerFactories factories = ManagerFactories::defaults();
+  factories.scenes = [table] { return GameSceneManager::create(table); };
+  ASSERT_TRUE(start(factories));
   advance(1.2f);
   get_scene_manager()->SwitchSceneForward(GE_SETTINGS_SCENE);
   BaseScene* screen = get_running_screen();
