@@ -12,6 +12,7 @@
 #include "platform/events/event_dispatcher.h"
 #include "platform/events/keyboard_listener.h"
 #include "platform/events/touch_listener.h"
+#include "platform/render/null_renderer.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scene.h"
@@ -210,6 +211,25 @@ TEST_F(DriverTest, AdvanceStepsAtTheScreensIntervalAndCutsTheLastStep) {
   EXPECT_EQ(steps, (std::vector<float>{0.25f, 0.5f, 0.5f}));
 }
 
+TEST_F(DriverTest, TimeRunsUndrawnAndOnlyTheFrameItEndsOnIsDrawn) {
+  platform::NullRenderer renderer;
+  director().setRenderer(&renderer);
+  int steps = 0;
+  screen->schedule([&](float) { ++steps; }, "watch", 0);
+  ask(R"({"cmd":"advance","seconds":2})");
+  EXPECT_EQ(steps, 8);
+  EXPECT_EQ(renderer.frames(), 1);
+  EXPECT_EQ(director().getRenderer(), &renderer);  // given back for the window's own frames
+
+  Node* panel = screen->getChildByName("panel");
+  screen->scheduleOnce([panel](float) { panel->setVisible(true); }, 0.5f, "show_panel");
+  ask(R"({"cmd":"wait_for","id":"TestScreen/panel","seconds":3})");
+  EXPECT_EQ(renderer.frames(), 2);
+  ask(R"({"cmd":"advance","seconds":0})");  // no time, nothing new to draw
+  EXPECT_EQ(renderer.frames(), 2);
+  director().setRenderer(nullptr);
+}
+
 TEST_F(DriverTest, WaitForStopsWhenTheNodeShowsOrSaysItDidNot) {
   Node* panel = screen->getChildByName("panel");
   screen->scheduleOnce([panel](float) { panel->setVisible(true); }, 0.5f, "show_panel");
@@ -236,8 +256,8 @@ TEST_F(DriverTest, KeysAndTextReachTheListeners) {
 TEST_F(DriverTest, StateIsNullWhereNothingExistsYet) {
   auto state = ask(R"({"cmd":"state"})");
   ASSERT_TRUE(state["ok"].GetBool());
-  for (const char* part : {"scene", "history", "engine", "crystals", "score", "time_used", "pad", "strip",
-                           "achievements", "leaderboard"}) {
+  for (const char* part : {"scene", "history", "engine", "crystals", "score", "time_used", "coins", "language",
+                           "word", "associations", "pad", "strip", "achievements", "leaderboard"}) {
     ASSERT_TRUE(state.HasMember(part)) << part;
     EXPECT_TRUE(state[part].IsNull()) << part;
   }

@@ -242,6 +242,11 @@ bool AutomationDriver::type(const Request& request, JsonWriter&, std::string& er
 }
 
 double AutomationDriver::run_time(double seconds, const std::function<bool()>& done) {
+  // Drawing is most of a frame's cost offscreen: the steps run without the
+  // renderer and the frame they end on is drawn once, so a whole game fits
+  // in a test's time.
+  platform::Renderer* renderer = director().getRenderer();
+  director().setRenderer(nullptr);
   double passed = 0;
   while (!director().isEnded() && !(done && done())) {
     double left = seconds - passed;
@@ -251,6 +256,8 @@ double AutomationDriver::run_time(double seconds, const std::function<bool()>& d
     director().step(float(dt));
     passed += dt;
   }
+  director().setRenderer(renderer);
+  if (passed > 0 && !director().isEnded()) director().render();
   if (effects_.present) effects_.present();
   return passed;
 }

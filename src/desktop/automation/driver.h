@@ -16,7 +16,9 @@
 //   type {"text"}              each character as typed text
 //   advance {"seconds"}        the director stepped in steps of the running
 //                              screen's animation interval, the last one cut
-//                              short, so exactly that much game time passes
+//                              short, so exactly that much game time passes;
+//                              the steps are not drawn, only the frame they
+//                              end on (wait_for too)
 //   wait_for {"seconds", and "id" | "scene" | "engine"}
 //                              steps as advance until the node is visible,
 //                              the scene (id or class name) is shown or the

@@ -13,6 +13,7 @@
 #include "plugins/plugin_config.h"
 #include "storage/sql_exceptions.h"
 #include "text/game_string_manager.h"
+#include "text/wide_text.h"
 
 namespace desktop {
 namespace {
@@ -33,6 +34,20 @@ void write_scene(JsonWriter& out) {
   }
 }
 
+// Read from the stored state, never through get_hint_value, which may draw
+// the associations of a word that has none chosen yet.
+void write_associations(JsonWriter& out, const GameEngine& engine) {
+  unsigned state = engine.get_hints_status();
+  const auto& tips = engine.get_cur_word_descriptor().getTips();
+  out.StartArray();
+  for (unsigned slot = 0; slot < 4; ++slot) {
+    unsigned index = GameEngine::hint_index(state, slot);
+    bool shown = GameEngine::is_hint_shown(state, slot) && index < tips.size();
+    write_optional(out, shown ? wide_to_utf8(tips[index]) : std::string());
+  }
+  out.EndArray();
+}
+
 void write_engine(JsonWriter& out) {
   GameEngine* engine = get_game_engine();
   write_key(out, "engine");
@@ -43,6 +58,18 @@ void write_engine(JsonWriter& out) {
   engine ? out.Int(engine->get_score()) : out.Null();
   write_key(out, "time_used");
   engine ? out.Double(engine->get_elapsed_time()) : out.Null();
+  write_key(out, "coins");
+  engine ? out.Uint(engine->get_geton_amnt()) : out.Null();
+  write_key(out, "language");
+  engine ? write_string(out, get_locale_name(ge_cur_locale)) : out.Null();
+  write_key(out, "word");
+  write_optional(out, engine ? wide_to_utf8(engine->get_cur_word()) : std::nullopt);
+  write_key(out, "associations");
+  if (engine) {
+    write_associations(out, *engine);
+  } else {
+    out.Null();
+  }
 }
 
 void write_play(JsonWriter& out) {

@@ -5,7 +5,10 @@
 //   scene, scene_name   the shown screen's id and class (the exit screen's too)
 //   history             the scene manager's ids, the shown one last
 //   engine              "no game", "word", "between words" or "finished"
-//   crystals, score, time_used
+//   crystals, score, time_used, coins
+//   language            "ru" or "en", the language in play
+//   word                the hidden word (the driver is for tests: it tells)
+//   associations        the four slots' shown texts, "" while closed
 //   pad                 the fourteen keys {letter, filler, shown} (app/play_readout.h)
 //   strip               the slots {letter}
 //   achievements        the local game services' unlocked service ids
