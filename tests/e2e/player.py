@@ -1,0 +1,65 @@
+"""What a player does on the play screen, through the driver: spell the
+hidden word on the pad by tapping the keys that show its letters, and take
+a snapshot of what a game holds to compare before and after."""
+import re
+
+KEY = re.compile(r"/AvailableLetters/key_(\d+)$")
+SLOT = re.compile(r"/SelectedLetters/slot_(\d+)$")
+
+
+def same_letter(a, b):
+    return a is not None and b is not None and a.casefold() == b.casefold()
+
+
+def pad_key_ids(game):
+    """Key number -> the id of its button in the tree."""
+    ids = {}
+    for node in game.tree():
+        found = KEY.search(node["id"])
+        if found:
+            ids[int(found.group(1))] = node["id"]
+    return ids
+
+
+def slot_ids(game):
+    ids = {}
+    for node in game.tree():
+        found = SLOT.search(node["id"])
+        if found:
+            ids[int(found.group(1))] = node["id"]
+    return ids
+
+
+def tap_letter(game, letter, ids=None):
+    """Taps a key on the pad that shows `letter` and is not used yet; the
+    key's number. The pad's keys are read from the state, in pad order."""
+    ids = ids or pad_key_ids(game)
+    for number, key in enumerate(game.state()["pad"]):
+        if key["shown"] and same_letter(key["letter"], letter) and number in ids:
+            game.tap(id=ids[number])
+            return number
+    raise AssertionError("no key on the pad shows %r" % letter)
+
+
+def spell_word(game, word=None, settle=0.1):
+    """Spells `word` (the hidden word by default) into the empty slots of
+    the strip, left to right, skipping slots that already hold a letter
+    (an opened one). Time passes only `settle` seconds after each tap."""
+    state = game.state()
+    word = word if word is not None else state["word"]
+    ids = pad_key_ids(game)
+    for slot, letter in enumerate(word):
+        strip = game.state()["strip"]
+        if slot < len(strip) and strip[slot]["letter"] is not None:
+            continue
+        tap_letter(game, letter, ids)
+        game.advance(settle)
+    return word
+
+
+def snapshot(game):
+    """What a resumed game must hold again: the word, the pad, the strip,
+    the open associations, crystals, score and coins; the clock apart."""
+    state = game.state()
+    keys = ("word", "pad", "strip", "associations", "crystals", "score", "coins", "engine", "language")
+    return {key: state[key] for key in keys}, state["time_used"]
