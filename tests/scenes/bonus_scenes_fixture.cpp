@@ -55,11 +55,6 @@ void forget_sheets() {
 // A tablet's 9.7 inches, a phone's 4.6.
 int dpi_of(const platform::Size& frame) { return frame.width > 1000 ? 264 : 320; }
 
-platform::Vec2 world_centre(const platform::Node* node) {
-  const platform::Size& size = node->getContentSize();
-  return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 void for_each_label(platform::Node* root, const std::function<void(platform::Label&)>& visit) {
   for (platform::Node* child : root->getChildren()) {
     if (auto* label = dynamic_cast<platform::Label*>(child)) visit(*label);
@@ -68,6 +63,11 @@ void for_each_label(platform::Node* root, const std::function<void(platform::Lab
 }
 
 }  // namespace
+
+platform::Vec2 world_centre(const platform::Node* node) {
+  const platform::Size& size = node->getContentSize();
+  return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
 
 platform::Node* find(platform::Node* root, const std::string& path) {
   platform::Node* node = root;
@@ -150,6 +150,19 @@ void BonusScenesTest::tap(const std::string& path) {
   platform::Node* target = node(path);
   ASSERT_NE(target, nullptr) << path;
   director().getEventDispatcher()->injectTap(world_centre(target));
+  advance(0.1f);
+}
+
+void BonusScenesTest::tap_in_dialog(const std::string& path) {
+  GameScene* shown = screen();
+  ASSERT_TRUE(shown && shown->get_dialog()) << "no dialog for " << path;
+  platform::Node* target = find(shown->get_dialog(), path);
+  ASSERT_NE(target, nullptr) << path;
+  tap_at(world_centre(target));
+}
+
+void BonusScenesTest::tap_at(platform::Vec2 point) {
+  director().getEventDispatcher()->injectTap(point);
   advance(0.1f);
 }
 

@@ -34,6 +34,8 @@ inline platform::Director& director() { return *platform::Director::getInstance(
 // The descendant of `root` at a path of names ("cell_3/content"); null when
 // a step is missing.
 platform::Node* find(platform::Node* root, const std::string& path);
+// The world point at the middle of a node's content.
+platform::Vec2 world_centre(const platform::Node* node);
 
 class BonusScenesTest : public ::testing::Test {
  protected:
@@ -51,6 +53,10 @@ class BonusScenesTest : public ::testing::Test {
   // A tap at the middle of the node at `path` below the shown screen, then
   // 0.1 s for the button's feedback; fails the test without such a node.
   void tap(const std::string& path);
+  // A tap at the middle of the node at `path` below the open dialog.
+  void tap_in_dialog(const std::string& path);
+  // A tap at a world point, then 0.1 s.
+  void tap_at(platform::Vec2 point);
   // A tap on the open dialog's button that reads `text` ("Yes", "OK").
   void tap_dialog_button(const std::string& text);
   // The back key, then one frame.
