@@ -11,6 +11,17 @@ def same_letter(a, b):
     return a is not None and b is not None and a.casefold() == b.casefold()
 
 
+def press(game, node_id):
+    """Taps `node_id` as a player would: a touch that an achievement notice
+    takes only closes the notice, so the player taps again."""
+    for _ in range(3):
+        taken_by = game.tap(id=node_id)["taken_by"] or ""
+        if "AchievementNotice" not in taken_by:
+            return taken_by
+        game.advance(0.1)
+    raise AssertionError("notices keep taking the taps on %s" % node_id)
+
+
 def pad_key_ids(game):
     """Key number -> the id of its button in the tree."""
     ids = {}
@@ -36,7 +47,7 @@ def tap_letter(game, letter, ids=None):
     ids = ids or pad_key_ids(game)
     for number, key in enumerate(game.state()["pad"]):
         if key["shown"] and same_letter(key["letter"], letter) and number in ids:
-            game.tap(id=ids[number])
+            press(game, ids[number])
             return number
     raise AssertionError("no key on the pad shows %r" % letter)
 
@@ -55,6 +66,34 @@ def spell_word(game, word=None, settle=0.1):
         tap_letter(game, letter, ids)
         game.advance(settle)
     return word
+
+
+def through_tutorial(game):
+    """From the menu of a new player: the play button, the tutorial's three
+    pages, and the play screen with the first word."""
+    game.tap(id="MainMenuScene/play")
+    game.wait_for(scene="DemoScene", seconds=2)
+    for _ in range(3):
+        game.wait_for(id="DemoScene/continue", seconds=12)
+        game.tap(id="DemoScene/continue")
+    game.wait_for(scene="PlayScene", seconds=2)
+    game.wait_for(engine="word", seconds=2)
+
+
+def guess_word(game):
+    """Spells the hidden word and waits until the engine has booked it; the
+    word guessed."""
+    word = spell_word(game)
+    game.wait_for(engine="between words", seconds=3)
+    return word
+
+
+def next_word(game):
+    """From the pause between words, the play button to the next word."""
+    game.wait_for(id="PlayScene/play_button", seconds=6)
+    press(game, "PlayScene/play_button")
+    game.wait_for(engine="word", seconds=2)
+    game.advance(1.2)  # the hint desk flies in
 
 
 def snapshot(game):
