@@ -127,7 +127,7 @@ void BonusScenesTest::start() {
   platform::Device::setLanguageCode(language_);
   GameSceneTable table = game_scene_table();
   table.rows[GE_MAIN_MENU_SCENE].creator = &MenuStandIn::create;
-  ManagerFactories factories = ManagerFactories::defaults();
+  ManagerFactories factories = factories_;
   factories.scenes = [table] { return GameSceneManager::create(table); };
   app_ = std::make_unique<AppDelegate>(factories);
   ASSERT_TRUE(app_->didFinishLaunching());

@@ -21,6 +21,7 @@
 #include "platform/runtime/recording_url_opener.h"
 #include "plugins/recording_plugin_kit.h"
 #include "startup/app_delegate.h"
+#include "startup/manager_factories.h"
 #include "storage/db.h"
 #include "support/temp_dir.h"
 
@@ -84,6 +85,8 @@ class BonusScenesTest : public ::testing::Test {
   plugins::RecordingPluginKit kit_;
   platform::RecordingUrlOpener links_;
   std::unique_ptr<AppDelegate> app_;
+  // What start() makes the managers with; the scene manager's is replaced.
+  ManagerFactories factories_ = ManagerFactories::defaults();
 
  private:
   platform::Size frame_ = kPhone;
