@@ -10,6 +10,7 @@
 
 #include "desktop/automation/automation_loop.h"
 #include "desktop/offline_probe.h"
+#include "desktop/startup_marks.h"
 #include "host/desktop_host_activity.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/resources/file_utils.h"
@@ -86,11 +87,14 @@ platform::WindowSettings window_settings(const DesktopOptions& options, bool off
 }
 
 // Start-up, then the window loop or the driver until the director ends.
-int start_and_run(AppDelegate& delegate, platform::FrameLoop& loop, AutomationLoop* automation) {
+int start_and_run(AppDelegate& delegate, platform::FrameLoop& loop, AutomationLoop* automation, bool stats) {
+  platform::Director* director = platform::Director::getInstance();
   if (!delegate.didFinishLaunching()) {
-    platform::Director::getInstance()->reset();
+    director->reset();
     return delegate.exit_status() ? delegate.exit_status() : kFailed;
   }
+  // Start-up sets the switch off, as the phone's does; the option wins after it.
+  if (stats) director->setDisplayStats(true);
   if (automation) {
     automation->run();
   } else {
@@ -115,6 +119,7 @@ int run_application(const DesktopOptions& options, bool offscreen) {
   renderer.setClearColor(platform::Color4F(0, 9 / 255.0f, 37 / 255.0f, 1));
   platform::FrameLoop loop(*window, renderer);
   connect_loop(loop, delegate, options.time_scale);
+  if (options.marks) start_marks(loop);
   std::unique_ptr<AutomationLoop> automation;
   if (options.automation.kind != AutomationOption::Kind::None) {
     automation = AutomationLoop::open(options.automation, loop, renderer, [&delegate] { delegate.doExit(); }, error);
@@ -123,7 +128,7 @@ int run_application(const DesktopOptions& options, bool offscreen) {
       return kFailed;
     }
   }
-  int status = start_and_run(delegate, loop, automation.get());
+  int status = start_and_run(delegate, loop, automation.get(), options.stats);
   // The managers hold textures: they go while the context still exists.
   delegate.release_managers();
   return status;

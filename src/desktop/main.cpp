@@ -4,8 +4,10 @@
 
 #include "desktop/desktop_program.h"
 #include "desktop/options.h"
+#include "desktop/startup_marks.h"
 
 int main(int argc, char** argv) {
+  desktop::note_main_entered();
   desktop::DesktopOptions options;
   std::string error;
   if (!desktop::parse_options(argc, argv, options, error)) {

@@ -26,6 +26,8 @@ const char* const kUsage =
     "  --automation stdio|tcp:PORT\n"
     "                         take driver commands as JSON lines on stdin/stdout, or on\n"
     "                         127.0.0.1:PORT (tcp:0 picks a free port and prints it)\n"
+    "  --stats                the statistics overlay: frame time, draw calls, nodes\n"
+    "  --marks                start-up timing marks on stderr, for the start-up benchmark\n"
     "  --help                 this text\n";
 
 constexpr std::string_view kValued[] = {"--size",   "--dpi",        "--data",   "--language",  "--russia",
@@ -36,6 +38,14 @@ bool takes_value(std::string_view name) {
     if (name == valued) return true;
   }
   return false;
+}
+
+// The switch an option without a value sets, or null.
+bool* flag_of(std::string_view name, DesktopOptions& options) {
+  if (name == "--offscreen") return &options.offscreen;
+  if (name == "--stats") return &options.stats;
+  if (name == "--marks") return &options.marks;
+  return nullptr;
 }
 
 bool to_int(std::string_view text, int& value) {
@@ -122,8 +132,8 @@ bool parse_options(int argc, const char* const* argv, DesktopOptions& options, s
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") return false;
-    if (arg == "--offscreen") {
-      options.offscreen = true;
+    if (bool* flag = flag_of(arg, options)) {
+      *flag = true;
       continue;
     }
     std::string value;

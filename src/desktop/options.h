@@ -4,6 +4,7 @@
 //   starloom [--size WxH] [--dpi N] [--data DIR] [--language ru|en]
 //            [--russia yes|no] [--consent N] [--online yes|no] [--offscreen]
 //            [--time-scale X] [--assets DIR] [--automation stdio|tcp:PORT]
+//            [--stats] [--marks]
 //
 // parse_options fills the options, or says what is wrong with the line in
 // `error` (an empty error with false: --help was asked for).
@@ -33,6 +34,8 @@ struct DesktopOptions {
   // The connectivity probe's answer; the machine is offline, so "no".
   bool online = false;
   bool offscreen = false;
+  bool stats = false;  // the statistics overlay, switched on after start-up
+  bool marks = false;  // start-up timing marks on stderr (startup_marks.h)
   double time_scale = 1;
   std::string assets_dir;  // "" : the assets beside the program's build
   AutomationOption automation;

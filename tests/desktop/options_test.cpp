@@ -33,7 +33,7 @@ TEST(Options, EveryOptionTakesItsValue) {
   std::string error;
   ASSERT_TRUE(parse({"--size", "1200x1920", "--dpi=240", "--data", "/tmp/x", "--language", "ru", "--russia",
                      "yes", "--consent", "1", "--online", "yes", "--offscreen", "--time-scale", "4",
-                     "--assets", "a", "--automation", "tcp:0"},
+                     "--assets", "a", "--automation", "tcp:0", "--stats", "--marks"},
                     o, error))
       << error;
   EXPECT_EQ(o.width, 1200);
@@ -46,6 +46,8 @@ TEST(Options, EveryOptionTakesItsValue) {
   EXPECT_EQ(o.personal_ad_state, 1);
   EXPECT_TRUE(o.online);
   EXPECT_TRUE(o.offscreen);
+  EXPECT_TRUE(o.stats);
+  EXPECT_TRUE(o.marks);
   EXPECT_EQ(o.time_scale, 4);
   EXPECT_EQ(o.assets_dir, "a");
   EXPECT_EQ(o.automation.kind, AutomationOption::Kind::Tcp);

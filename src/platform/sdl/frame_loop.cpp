@@ -86,8 +86,11 @@ void FrameLoop::run() {
         double due = interval(*director);
         late = std::clamp(since - due, 0.0, due);
         lastStep = woke;
-        director->step(float(dt * time_scale_));
+        float given = float(dt * time_scale_);
+        if (before_step_) before_step_(given);
+        director->step(given);
         window_.present();
+        if (after_step_) after_step_(given);
         break;
       }
     }

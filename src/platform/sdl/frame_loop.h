@@ -45,6 +45,13 @@ class FrameLoop {
   // What closing the window does (SdlInput::setQuitHandler).
   void setQuitHandler(std::function<void()> handler) { input_.setQuitHandler(std::move(handler)); }
   void setTimeScale(double scale) { time_scale_ = scale; }
+  // Called around each step the loop takes, with the time given to it; the
+  // end hook runs after the frame is on screen. Start-up timing uses them.
+  using StepHook = std::function<void(float dt)>;
+  void setStepHooks(StepHook before, StepHook after) {
+    before_step_ = std::move(before);
+    after_step_ = std::move(after);
+  }
   // Handles the waiting events, first waiting up to `waitMilliseconds` for one.
   void pumpEvents(unsigned waitMilliseconds);
   void present() { window_.present(); }
@@ -55,6 +62,7 @@ class FrameLoop {
   GlRenderer& renderer_;
   SdlInput input_;
   double time_scale_ = 1;
+  StepHook before_step_, after_step_;
 };
 
 }  // namespace platform
