@@ -15,6 +15,7 @@
 #include "platform/actions/move_actions.h"
 #include "platform/actions/sequence.h"
 #include "scenes/no_word_message.h"
+#include "service_screens/dialog_texts.h"
 #include "storage/db.h"
 #include "storage/store_guard.h"
 #include "text/game_string_manager.h"
@@ -96,8 +97,11 @@ bool DemoScene::add_letters() {
 
 bool DemoScene::add_texts() {
   auto label = [this](unsigned id, const char* name, const node_area& area, unsigned lines, bool visible) {
-    platform::Label* made = add_label(this, to_utf8(text(id).c_str()), kFont, Color4B::WHITE, area,
-                                      platform::TextAlignment::Center, lines);
+    // One-line texts that are too long for their area wrap at a smaller scale.
+    std::string utf8 = to_utf8(text(id).c_str());
+    platform::Label* made = lines == 1 ? add_wrapped_label(this, utf8, kFont, Color4B::WHITE, area)
+                                       : add_label(this, utf8, kFont, Color4B::WHITE, area,
+                                                   platform::TextAlignment::Center, lines);
     if (made) {
       made->setName(name);
       made->setVisible(visible);
@@ -124,8 +128,8 @@ bool DemoScene::add_continue() {
   continue_button->coeff = 0.3f;
   continue_button->updateColorMatrix();
   node_area on_button(continue_button, 0.5f, 0.5f, 1.0f, 0.6f);
-  continue_label = add_label(continue_button, to_utf8(text(GE_STR_CONTINUE).c_str()), kFont, Color4B::WHITE,
-                             on_button, platform::TextAlignment::Center, 1);
+  continue_label = add_wrapped_label(continue_button, to_utf8(text(GE_STR_CONTINUE).c_str()), kFont, Color4B::WHITE,
+                                     on_button);
   if (!continue_label) return false;
   continue_label->setName("continue_label");
   continue_label->setVisible(false);
