@@ -14,6 +14,7 @@
 #include "ui/buttons.h"
 #include "ui/design_colours.h"
 #include "ui/game_message_box.h"
+#include "ui/label_fit.h"
 
 using platform::Color4B;
 
@@ -60,7 +61,9 @@ std::string AboutScene::maker_site() { return outside_links::maker_site[ge_cur_l
 std::string AboutScene::maker_site_shown() {
   std::string site = maker_site();
   std::size_t scheme = site.find("://");
-  return scheme == std::string::npos ? site : site.substr(scheme + 3);
+  if (scheme != std::string::npos) site.erase(0, scheme + 3);
+  if (!site.empty() && site.back() == '/') site.pop_back();
+  return site;
 }
 
 bool AboutScene::set_up() {
@@ -120,6 +123,9 @@ bool AboutScene::add_box_contents(const node_area& box) {
                          platform::TextAlignment::Right, 1);
   if (!link_label) return false;
   link_label->setName("link");
+  link_scale = link_label->getScale();
+  link_width = 0.5f * r.size.width;
+  set_label_line(link_label, maker_site_shown(), link_scale, link_width);
   make_one_state_text_button(link_label, kLinkPressedColour, [] { platform::Device::openURL(maker_site()); },
                              kPressedSound, [](const platform::Rect& box_of_link) {
                                return platform::Rect(box_of_link.origin.x,
@@ -131,7 +137,7 @@ bool AboutScene::add_box_contents(const node_area& box) {
 
 void AboutScene::update_locale() {
   header_label->setString(scene_text(GE_STR_ABOUT));
-  link_label->setString(maker_site_shown());
+  set_label_line(link_label, maker_site_shown(), link_scale, link_width);
 }
 
 void AboutScene::onBecameRunningScene() {

@@ -29,7 +29,7 @@ class AboutScene : public GameScene {
   void onStopRunningScene() override;
 
   // The address of the maker's site in the current language, and as the
-  // link shows it (without its scheme).
+  // link shows it (without its scheme and its last slash).
   static std::string maker_site();
   static std::string maker_site_shown();
 
@@ -39,5 +39,7 @@ class AboutScene : public GameScene {
 
   platform::Label* header_label = nullptr;
   platform::Label* link_label = nullptr;
+  float link_scale = 1;  // the link's scale as placed, and the width it may take
+  float link_width = 0;
   platform::Sprite* back_circle = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "scenes/main_menu_scene.h"
 #include "scenes/other_games_scene.h"
 #include "scenes/settings_scene.h"
+#include "play/play_scene.h"
 #include "startup/placeholder_scene.h"
 #include "startup/splash_scene.h"
 
@@ -22,7 +23,7 @@ const GameSceneTable& game_scene_table() {
   static const GameSceneTable table = {
       {{
           {GE_MAIN_MENU_SCENE, "MainMenuScene", &screen<MainMenuScene>},
-          {GE_PLAY_SCENE, "PlayScene", &placeholder<GE_PLAY_SCENE>},
+          {GE_PLAY_SCENE, "PlayScene", &screen<PlayScene>},
           {GE_SETTINGS_SCENE, "SettingsScene", &screen<SettingsScene>},
           {GE_ABOUT_SCENE, "AboutScene", &screen<AboutScene>},
           {GE_OTHER_GAMES_SCENE, "OtherGamesScene", &screen<OtherGamesScene>},

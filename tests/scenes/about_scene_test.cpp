@@ -53,14 +53,14 @@ TEST_F(AboutSceneTest, TheLinkOpensTheMakersSiteOfTheLanguageAndFollowsALanguage
   start();
   open(GE_ABOUT_SCENE);
   EXPECT_EQ(label("header")->getString(), "About");
-  EXPECT_EQ(label("link")->getString(), "starloom.example.com/en/");
+  EXPECT_EQ(label("link")->getString(), "starloom.example.com/en");
   tap("link");
   EXPECT_THAT(links_.urls, ElementsAre(outside_links::maker_site[GE_LOCALE_EN]));
 
   engine().change_locale(GE_LOCALE_RU);
   get_scene_manager()->update_locale();
   EXPECT_EQ(label("header")->getString(), text_of(GE_STR_ABOUT, GE_LOCALE_RU));
-  EXPECT_EQ(label("link")->getString(), "starloom.example.com/ru/");
+  EXPECT_EQ(label("link")->getString(), "starloom.example.com/ru");
   tap("link");
   EXPECT_EQ(links_.urls.back(), outside_links::maker_site[GE_LOCALE_RU]);
 }
