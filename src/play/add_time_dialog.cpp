@@ -13,6 +13,7 @@
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/game_message_box.h"
+#include "ui/label_fit.h"
 #include "ui/to_utf8.h"
 
 using platform::Color4B;
@@ -87,9 +88,10 @@ bool AddTimeDialog::make_row(unsigned i) {
   float row_h = row.size.height;
   node_area icon_area = row;
   icon_area.position.x = 0.5f * row_h;
-  auto* icon = add_node(this, platform::Sprite::create("gift_blitz.png"), ss_fit, icon_area, true);
+  auto* icon = add_sprite(this, "gift_blitz.png", ss_fit, icon_area, true);
+  // Left-aligned from the row's middle.
   node_area label_area = row;
-  label_area.position.x = 2 * row.position.x;
+  label_area.anchor.x = 0;
   label_area.size.height = 0.5f * row_h;
   auto* label = add_label(this, minutes_text(kMinutes[i]), 0, Color4B(25, 107, 52, 255), label_area,
                           platform::TextAlignment::Left, 1);
@@ -101,6 +103,8 @@ bool AddTimeDialog::make_row(unsigned i) {
                                     node_area(this, crystal.x, crystal.y, crystal.w, crystal.h), true);
   if (!icon || !label || !crystal_sprite || !add_price_badge(this, crystal, {137, 3, 0}, std::to_string(price(i))))
     return false;
+  // The text runs from the row's middle to its crystal.
+  set_label_line(label, minutes_text(kMinutes[i]), label->getScale(), 0.28f * row.size.width);
   icon->setName(name + "_icon");
   label->setName(name + "_label");
   crystal_sprite->setName(name);

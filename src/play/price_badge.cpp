@@ -1,6 +1,7 @@
 #include "play/price_badge.h"
 
 #include "ui/add_nodes.h"
+#include "ui/label_fit.h"
 #include "ui/node_area.h"
 
 platform::Label* add_price_badge(platform::Node* parent, const fraction_box& crystal, const platform::Color3B& inner,
@@ -20,6 +21,8 @@ platform::Label* add_price_badge(platform::Node* parent, const fraction_box& cry
   auto* label = add_label(parent, text, 1, platform::Color4B::WHITE,
                           node_area(parent, x, y - 0.05f * label_h, 0.6f * 0.9f * w, label_h),
                           platform::TextAlignment::Center, 1);
-  if (label) label->setName("price");
+  if (!label) return nullptr;
+  label->setName("price");
+  set_label_line(label, text, label->getScale(), 0.6f * 0.9f * w * parent->getContentSize().width);
   return label;
 }

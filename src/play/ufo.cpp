@@ -71,10 +71,8 @@ bool Ufo::init(const node_area& area) {
   pilot = part("ufo_pilot.png", "pilot", 0.5f, 0.7f, 0.21f, 0.36f);
   cap = part("ufo_cap.png", "cap", 0.79f, 0.57f, 0.6f, 0.56f);
   if (cap) {
-    // Turns about its lower right corner, drawn where it was placed.
-    platform::Rect box = cap->getBoundingBox();
+    // Turns about its lower right corner, which the area's centre becomes.
     cap->setAnchorPoint({1, 0});
-    cap->setPosition({box.getMaxX(), box.getMinY()});
   }
   return true;
 }
