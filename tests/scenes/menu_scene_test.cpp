@@ -11,7 +11,9 @@
 #include "app/game_scene_manager.h"
 #include "base/registry.h"
 #include "game/game_engine.h"
+#include "platform/events/event_dispatcher.h"
 #include "platform/resources/file_utils.h"
+#include "platform/scene/label.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/menu_fixture.h"
 #include "service_screens/achievements_dialog.h"
@@ -145,6 +147,70 @@ TEST_F(MainMenuTest, WithoutAWordToPlayAStartedGameIsAMessageNotAnEmptyScreen) {
   auto* shown = dynamic_cast<GameScene*>(screen());
   ASSERT_NE(shown->get_dialog(), nullptr);
   EXPECT_EQ(shown->get_dialog()->getName(), "no_word_message");
+}
+
+TEST_F(MainMenuTest, RocketAndSettingsLeadToTheirScreens) {
+  struct Case {
+    const char* button;
+    platform::Vec2 offset;  // of the tap from the button's middle, in its sizes
+    int destination;
+  };
+  const Case cases[] = {
+      {"Rocket", {0, 0}, GE_GIFT_SCENE},
+      {"Rocket", {0, 1.6f}, GE_GIFT_SCENE},  // twice the rocket's box about its middle
+      {"Rocket", {0, 2.4f}, GE_MAIN_MENU_SCENE},
+      {"settings", {0, 0}, GE_SETTINGS_SCENE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.offset.y));
+    TearDown();
+    SetUp();
+    start();
+    platform::Node* button = node(c.button);
+    platform::Rect box = button->getBoundingBox();
+    platform::Vec2 point(box.getMidX() + c.offset.x * box.size.width / 2, box.getMidY() + c.offset.y * box.size.height / 2);
+    platform::Director::getInstance()->getEventDispatcher()->injectTap(button->getParent()->convertToWorldSpace(point));
+    advance(0.1f);
+    EXPECT_EQ(shown_id(), c.destination);
+  }
+}
+
+TEST_F(MainMenuTest, ServiceButtonsSubmitTheScoreAndOpenTheirList) {
+  start();
+  kit_.services_listener->onConnectionStatusChanged(1000);  // signed in
+  get_db_manager()->updatePassedWordsState(12);
+  get_game_engine()->load();
+  struct Case {
+    const char* button;
+    const char* list;
+  };
+  for (const Case& c : {Case{"leaderboard", "services.show_leaderboard"}, Case{"achievements", "services.show_achievements"}}) {
+    SCOPED_TRACE(c.button);
+    kit_.clear();
+    tap(c.button);
+    std::vector<std::string> calls = kit_.callsStartingWith("services.");
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_THAT(calls.front(), ::testing::StartsWith("services.submit "));
+    EXPECT_THAT(calls.front(), ::testing::EndsWith(" 12"));
+    EXPECT_THAT(calls, Contains(::testing::StartsWith("services.load")));
+    EXPECT_THAT(calls.back(), ::testing::StartsWith(c.list));
+  }
+}
+
+TEST_F(MainMenuTest, CountersShowTheAchievementsAndWithTheirBonusTheWordsGuessed) {
+  start();
+  auto text = [this](const char* path) { return dynamic_cast<platform::Label*>(node(path))->getString(); };
+  EXPECT_EQ(text("achievements_counter"), "0/24");
+  EXPECT_FALSE(node("words_counter")->isVisible());
+  get_services_manager()->unlock_achievement(ach_pilot);
+  dynamic_cast<GameScene*>(screen())->close_all_dialogs();
+  get_scene_manager()->update_achievements();
+  EXPECT_EQ(text("achievements_counter"), "1/24");
+
+  get_db_manager()->updateGiftValue(8, 3);  // bought and switched on
+  rebuild();
+  EXPECT_TRUE(node("words_counter")->isVisible());
+  EXPECT_EQ(text("words_counter"), std::to_string(get_db_manager()->getWordsCount()));
 }
 
 TEST_F(MainMenuTest, SoundToggleStoresItsStateAndStartsTheMenuMusic) {
