@@ -5,6 +5,7 @@
 #include "app/game_scene_manager.h"
 #include "base/registry.h"
 #include "game/game_engine.h"
+#include "play/ufo.h"
 #include "scenes/language_selector.h"
 #include "scenes/notice_listener.h"
 #include "scenes/scene_texts.h"
@@ -52,6 +53,11 @@ bool SettingsScene::set_up() {
   auto* alien = add_sprite(this, "hint_alien.png", ss_fit, node_area(this, 0.26f, 0.056f, 0.29f, 0.26f), true);
   if (!alien) return false;
   alien->setName("alien");
+  // Only its flame flickers here.
+  node_area saucer_area(this, 0.77f, 0.12f, 0.18f, 0.08f);
+  Ufo* saucer = add_node(this, Ufo::create_ufo(saucer_area), ss_fit, saucer_area, true);
+  if (!saucer) return false;
+  saucer->setRotation(37);
   return add_language_link();
 }
 

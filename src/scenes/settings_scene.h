@@ -11,7 +11,7 @@
 // one only closes the selector; so does the back key.
 //
 // Names: "SettingsDialog" (see settings_dialog.h), "SettingsDialog/language"
-// (the link), "header", "alien", "ufo", and the corner bar of
+// (the link), "header", "alien", "Ufo", and the corner bar of
 // scene_top_panel.h.
 #include "app/game_scene.h"
 #include "base/locales.h"
