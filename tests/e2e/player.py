@@ -13,10 +13,11 @@ def same_letter(a, b):
 
 def press(game, node_id):
     """Taps `node_id` as a player would: a touch that an achievement notice
-    takes only closes the notice, so the player taps again."""
+    (the game's or the services') takes only closes it: the player taps
+    again."""
     for _ in range(3):
         taken_by = game.tap(id=node_id)["taken_by"] or ""
-        if "AchievementNotice" not in taken_by:
+        if "AchievementNotice" not in taken_by and not taken_by.startswith("UnlockBanner"):
             return taken_by
         game.advance(0.1)
     raise AssertionError("notices keep taking the taps on %s" % node_id)
