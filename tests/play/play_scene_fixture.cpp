@@ -7,6 +7,7 @@
 #include "platform/base/autorelease_pool.h"
 #include "platform/base/utf8.h"
 #include "platform/events/event_dispatcher.h"
+#include "platform/resources/file_utils.h"
 #include "platform/runtime/director.h"
 
 namespace {
@@ -83,6 +84,8 @@ void PlaySceneTest::TearDown() {
 
 void PlaySceneTest::open(const std::string& set, const platform::Size& screen) {
   start(set, screen);
+  // The plug-in configuration ships beside the word bases.
+  platform::FileUtils::instance().addSearchPath("db");
   services_ = GameServicesManager::create();
   g_servicesManager = services_.get();
   ads_ = GameAdsManager::create();
