@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/gfx/offscreen.h"
+#include "startup/placeholder_scene.h"
+#include "startup/scene_table.h"
 #include "startup/startup_fixture.h"
 
 namespace {
@@ -26,7 +28,12 @@ TEST_F(StartupTest, SplashThenPlaceholderAsDrawn) {
   platform::test::Offscreen offscreen(kPhoneWidth, kPhoneHeight);
   ASSERT_TRUE(offscreen.ready());
   director().setFrameSize({kPhoneWidth, kPhoneHeight});
-  ASSERT_TRUE(start());
+  // The menu as a placeholder, whatever the table holds.
+  GameSceneTable table = game_scene_table();
+  table.rows[GE_MAIN_MENU_SCENE].creator = &placeholder<GE_MAIN_MENU_SCENE>;
+  ManagerFactories factories = ManagerFactories::defaults();
+  factories.scenes = [table] { return GameSceneManager::create(table); };
+  ASSERT_TRUE(start(factories));
   fs::path folder = fs::path(STARLOOM_BINARY_DIR) / "screenshots";
   fs::create_directories(folder);
   std::string error;
