@@ -77,7 +77,12 @@ std::optional<Image> decodeWebp(const std::vector<uint8_t>& file, std::string& e
 void premultiplyAlpha(std::vector<uint8_t>& rgba) {
   for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
     unsigned a = rgba[i + 3];
-    for (int c = 0; c < 3; ++c) rgba[i + c] = uint8_t((rgba[i + c] * a + 127) / 255);
+    if (a == 255) continue;  // most texels of a sheet: nothing to do
+    for (int c = 0; c < 3; ++c) {
+      // round(v / 255) without a division: exact for every v = c * a.
+      unsigned t = rgba[i + c] * a + 128;
+      rgba[i + c] = uint8_t((t + (t >> 8)) >> 8);
+    }
   }
 }
 

@@ -37,6 +37,19 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
   return true;
 }
 
+void SpriteFrameCache::preloadTextures(const std::vector<std::string>& plists) {
+  std::vector<std::string> textures;
+  for (const std::string& plist : plists) {
+    if (isSheetLoaded(plist)) continue;
+    std::string path = findResource(plist);
+    auto text = path.empty() ? std::nullopt : FileUtils::instance().readString(path);
+    std::string error;
+    auto sheet = text ? parseSheet(*text, error) : std::nullopt;
+    if (sheet) textures.push_back(findResource(folderOf(path) + sheet->textureFileName));
+  }
+  TextureCache::instance().preload(textures);
+}
+
 bool SpriteFrameCache::loadSheet(const std::string& plist, std::string& error) {
   std::string path = findResource(plist);
   auto text = path.empty() ? std::nullopt : FileUtils::instance().readString(path);

@@ -8,6 +8,8 @@
 // frame, or, when anything is wrong (file, XML, a frame, the texture),
 // logs one line naming the file and adds nothing. A sheet added twice is
 // read once. Frames are removed by the file name they were added with.
+// preloadTextures decodes the textures of several sheets at once (on worker
+// threads, through the texture cache) before they are added one by one.
 #pragma once
 
 #include <map>
@@ -25,6 +27,9 @@ class SpriteFrameCache {
   static SpriteFrameCache& instance();
 
   bool addSpriteFramesWithFile(const std::string& plist);
+  // The textures of the sheets not loaded yet, decoded in parallel; a sheet
+  // that cannot be read is skipped here and logged when it is added.
+  void preloadTextures(const std::vector<std::string>& plists);
   void removeSpriteFramesFromFile(const std::string& plist);
   bool isSheetLoaded(const std::string& plist) const { return sheets_.count(plist) != 0; }
   void removeAll();

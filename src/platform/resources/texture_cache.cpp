@@ -1,5 +1,10 @@
 #include "platform/resources/texture_cache.h"
 
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+
 #include "platform/base/log.h"
 #include "platform/resources/file_utils.h"
 #include "platform/resources/resource_path.h"
@@ -43,6 +48,32 @@ Texture* TextureCache::addImage(const std::string& file) {
   }
   textures_[path] = texture;
   return texture;
+}
+
+void TextureCache::preload(const std::vector<std::string>& fullPaths) {
+  std::vector<std::string> wanted;
+  for (const std::string& path : fullPaths) {
+    if (!find(path) && std::find(wanted.begin(), wanted.end(), path) == wanted.end()) wanted.push_back(path);
+  }
+  std::vector<std::optional<Image>> images(wanted.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    std::string error;
+    for (size_t i = next++; i < wanted.size(); i = next++) images[i] = loadImageFile(wanted[i], error);
+  };
+  size_t workers = std::min<size_t>(wanted.size(), std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> threads;
+  try {
+    for (size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+  } catch (const std::system_error&) {
+    // No more threads: the ones made and this one share the rest.
+  }
+  work();
+  for (std::thread& thread : threads) thread.join();
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    if (!images[i]) continue;
+    if (Texture* texture = Texture::create(std::move(*images[i]))) textures_[wanted[i]] = texture;
+  }
 }
 
 Texture* TextureCache::find(const std::string& fullPath) const {

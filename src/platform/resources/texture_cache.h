@@ -5,11 +5,14 @@
 // or a protected texture archive (.ptex, deciphered with the texture key).
 // A failed load is logged with the file name and gives nullptr.
 // removeUnusedTextures drops every texture only the cache still holds.
+// preload decodes several files at once on worker threads (decoding is
+// most of a sheet's load); a file that fails is left for addImage to log.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/ref_ptr.h"
 #include "platform/resources/texture.h"
@@ -21,6 +24,8 @@ class TextureCache {
   static TextureCache& instance();
 
   Texture* addImage(const std::string& file);
+  // Full paths not cached yet, decoded in parallel and cached. Main thread.
+  void preload(const std::vector<std::string>& fullPaths);
   // The cached texture of a full path, or nullptr.
   Texture* find(const std::string& fullPath) const;
   void removeUnusedTextures();

@@ -101,6 +101,20 @@ TEST_F(SpriteFrameCacheTest, BrokenSheetsLogOneLineAndAddNothing) {
   }
 }
 
+TEST_F(SpriteFrameCacheTest, PreloadingDecodesEachTextureOnceAndLeavesBrokenSheetsToTheAdd) {
+  // tiles and second_sheet share one texture; the broken ones must not stop the rest.
+  cache.preloadTextures({"tiles.plist", "second_sheet.plist", "broken_texture.plist", "no_such_sheet.plist"});
+  EXPECT_EQ(TextureCache::instance().count(), 1u);
+  Texture* preloaded = TextureCache::instance().addImage("tiles.png");
+  EXPECT_EQ(cache.frameCount(), 0u);  // frames only come with the add
+  ASSERT_TRUE(cache.addSpriteFramesWithFile("tiles.plist"));
+  EXPECT_EQ(cache.getSpriteFrameByName("red.png")->getTexture(), preloaded);
+  LogCapture log;
+  EXPECT_FALSE(cache.addSpriteFramesWithFile("broken_texture.plist"));
+  ASSERT_EQ(log.lines.size(), 2u);  // the texture's line, then the sheet's
+  EXPECT_NE(log.lines[1].find("broken.png did not load"), std::string::npos) << log.lines[1];
+}
+
 TEST_F(SpriteFrameCacheTest, ATextureSmallerThanItsSheetSaysAddsNothing) {
   TempDir dir;
   auto plist = *FileUtils::instance().readString(kFixtures + "tiles.plist");
