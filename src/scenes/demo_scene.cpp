@@ -15,6 +15,7 @@
 #include "platform/actions/move_actions.h"
 #include "platform/actions/sequence.h"
 #include "scenes/no_word_message.h"
+#include "scenes/scene_parts.h"
 #include "service_screens/dialog_texts.h"
 #include "storage/db.h"
 #include "storage/store_guard.h"
@@ -40,14 +41,6 @@ std::u32string text(unsigned id) {
   const char32_t* wide = strings ? strings->get_localized_string(id, ge_cur_locale) : nullptr;
   return wide ? std::u32string(wide) : std::u32string();
 }
-
-void play_effect(unsigned id) {
-  if (GameSoundManager* sounds = get_sound_manager()) sounds->playSoundEffect(id);
-}
-
-platform::FiniteTimeAction* at_once(std::function<void()> step) { return platform::CallFunc::create(std::move(step)); }
-platform::FiniteTimeAction* wait(float seconds) { return platform::DelayTime::create(seconds); }
-
 }  // namespace
 
 DemoScene* DemoScene::create() {
@@ -208,36 +201,36 @@ void DemoScene::show_demonstration() {
   }
 
   std::vector<platform::FiniteTimeAction*> script = {
-      wait(0.8f),
+      pause_for(0.8f),
       at_once([this] {
         hint_desk->set_hint_visible_state(1, true);
         play_effect(kAssociationSound);
       }),
-      wait(0.2f),
+      pause_for(0.2f),
       at_once([this, raised] {
         hand->setVisible(true);
         move_hand(raised, kHandRiseSeconds);
       }),
-      wait(1.3f),
+      pause_for(1.3f),
       at_once([this] {
         hint_desk->set_hint_visible_state(2, true);
         play_effect(kAssociationSound);
       }),
-      wait(0.2f),
+      pause_for(0.2f),
   };
   // 2.5 s: the first move; each letter lands 0.6 s after its move, the next
   // move 0.3 s later.
   for (std::size_t i = 0; i < keys.size(); ++i) {
     AvailableLetters::ALetterDescr* key = keys[i];
-    if (i > 0) script.push_back(wait(0.3f));
+    if (i > 0) script.push_back(pause_for(0.3f));
     script.push_back(at_once([this, key] { move_hand(beside_key(*key), kHandMoveSeconds); }));
-    script.push_back(wait(0.6f));
+    script.push_back(pause_for(0.6f));
     script.push_back(at_once([this, key] {
       available_letters->open_letter(key);
       play_effect(kLetterSound);
     }));
   }
-  script.push_back(wait(kDemonstrationSeconds - 6.7f));
+  script.push_back(pause_for(kDemonstrationSeconds - 6.7f));
   script.push_back(at_once([this] {
     available_letters->setVisible(false);
     hand->setVisible(false);

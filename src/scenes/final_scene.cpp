@@ -17,10 +17,9 @@
 #include "platform/actions/scale_actions.h"
 #include "platform/actions/sequence.h"
 #include "play/ufo.h"
+#include "scenes/scene_parts.h"
 #include "service_screens/dialog_texts.h"
 #include "services/game_services_manager.h"
-#include "storage/db.h"
-#include "storage/store_guard.h"
 #include "text/game_string_manager.h"
 #include "text/localized_strings.h"
 #include "ui/add_nodes.h"
@@ -39,10 +38,6 @@ constexpr float kPulseSeconds = 1.1f;
 constexpr unsigned kPressedSound = 1;
 constexpr float kSaucerShare = 0.72f;  // of the Earth's width
 
-void play_effect(unsigned id) {
-  if (GameSoundManager* sounds = get_sound_manager()) sounds->playSoundEffect(id);
-}
-
 int score() {
   GameEngine* engine = get_game_engine();
   return engine ? engine->get_score() : 0;
@@ -53,21 +48,9 @@ std::string words_text(int n) {
   return strings ? to_utf8(strings->getWordsTextString(n)) : std::string();
 }
 
-// An area of the parent's coordinates, not of its fractions.
-node_area area_at(const platform::Node* parent, const Vec2& centre, const platform::Size& size) {
-  node_area area(parent, 0, 0, 0, 0);
-  area.position = centre;
-  area.size = size;
-  return area;
-}
-
 Rect tripled(const Rect& r) {
   return Rect(r.origin.x - r.size.width, r.origin.y - r.size.height, 3 * r.size.width, 3 * r.size.height);
 }
-
-platform::FiniteTimeAction* at_once(std::function<void()> step) { return platform::CallFunc::create(std::move(step)); }
-platform::FiniteTimeAction* wait(float seconds) { return platform::DelayTime::create(seconds); }
-
 }  // namespace
 
 FinalScene* FinalScene::create() {
@@ -180,9 +163,7 @@ bool FinalScene::add_buttons() {
   auto* icon = add_hue_sprite(disc, "mm_leader.png", node_area(disc, 0.5f, 0.5f, 0.67f, 0.67f), true);
   if (!icon) return false;
   icon->setName("icon");
-  DB* store = get_db_manager();
-  int design = store ? guarded_or("getLayoutIdx", 4, [&] { return store->getLayoutIdx(); }) : 4;
-  set_design_tint(icon, design < 0 || design > 4 ? 4u : unsigned(design));
+  set_design_tint(icon, icon_design());
   make_one_state_increasing_button(
       leaderboard_button,
       [] {
@@ -219,24 +200,24 @@ void FinalScene::run_story() {
       platform::MoveTo::create(5.4f, {x, above}),
       at_once([this] { saucer->start_landing(1.8f); }),
       platform::MoveTo::create(1.8f, {x, landed}),
-      wait(0.1f),
+      pause_for(0.1f),
       at_once([this] { congratulation_label->setVisible(true); }),
-      wait(0.05f),
+      pause_for(0.05f),
       at_once([this] { guessed_label->setVisible(true); }),
-      wait(0.05f),
+      pause_for(0.05f),
       at_once([this] { show_score(); }),
-      wait(0.05f),
+      pause_for(0.05f),
       at_once([this] {
         leaderboard_button->setVisible(true);
         play_button->setVisible(true);
       }),
-      wait(0.6f),
+      pause_for(0.6f),
       at_once([this] { saucer->open_cap(); }),
   };
   const float pauses[] = {3.0f, 5.0f, 7.0f, 5.0f, 5.0f, 5.0f};
   unsigned phrases = ge_cur_locale == GE_LOCALE_RU ? 6 : 5;
   for (unsigned i = 0; i < phrases; ++i) {
-    story.push_back(wait(pauses[i]));
+    story.push_back(pause_for(pauses[i]));
     story.push_back(at_once([first, i] { play_effect(first + i); }));
   }
   saucer->runAction(platform::Sequence::create(story));

@@ -19,6 +19,7 @@
 #include "play/ufo.h"
 #include "scenes/no_word_message.h"
 #include "scenes/rocket.h"
+#include "scenes/scene_parts.h"
 #include "service_screens/achievements_dialog.h"
 #include "service_screens/dialog_gdpr.h"
 #include "service_screens/dialog_texts.h"
@@ -71,21 +72,6 @@ planet_share share_of(float elapsed_seconds) {
   unsigned r = static_cast<unsigned>(p % 20);
   if (k >= MainMenuScene::kPlanets) return {MainMenuScene::kPlanets - 1, 19};
   return {k, r};
-}
-
-// The design index of the icons: 4 and above are the default design.
-unsigned icon_design() {
-  DB* store = get_db_manager();
-  int design = store ? guarded_or("getLayoutIdx", 4, [&] { return store->getLayoutIdx(); }) : 4;
-  return design < 0 || design >= 4 ? 4u : unsigned(design);
-}
-
-// An area of the parent's coordinates, not of its fractions.
-node_area area_at(const platform::Node* parent, const Vec2& centre, const platform::Size& size) {
-  node_area area(parent, 0, 0, 0, 0);
-  area.position = centre;
-  area.size = size;
-  return area;
 }
 
 // A box (x, y, w, h) made (x - w/2, y - h/2, 2w, 2h): twice as large about its centre.
