@@ -23,6 +23,24 @@ def press(game, node_id):
     raise AssertionError("notices keep taking the taps on %s" % node_id)
 
 
+def open_dialog(game):
+    """The id of the shown screen's open dialog, or None."""
+    return next((n["id"] for n in game.tree() if n["role"] == "dialog" and n["visible"]), None)
+
+
+def answer_dialog(game, button=0, settle=0.5):
+    """Taps the open dialog's `button`-th button (a question's "yes" is the
+    first, "no" the second; a message has only "OK"); the dialog's texts."""
+    dialog = open_dialog(game)
+    assert dialog is not None, "no dialog is open"
+    nodes = [n for n in game.tree() if n["id"].startswith(dialog + "/") and n["visible"]]
+    texts = " ".join(n["text"] for n in nodes if n["role"] == "label" and n["text"])
+    buttons = [n["id"] for n in nodes if n["role"] == "button"]
+    press(game, buttons[button])
+    game.advance(settle)
+    return texts
+
+
 def pad_key_ids(game):
     """Key number -> the id of its button in the tree."""
     ids = {}
