@@ -54,8 +54,11 @@ struct orbit_row {
   float speed;
 };
 constexpr orbit_row kOrbitRows[MainMenuScene::kOrbits] = {
-    {0.5f * 0.54f, 0.5f, true, 1.0f},   {0.5f * 0.77f, 1.5708f, false, 2.0f}, {0.5f * 0.77f, 4.71239f, false, 2.0f},
-    {0.5f, 0.0f, true, 0.6f},           {0.5f, 3.14159f, true, 0.6f},
+    {0.5f * 0.54f, 0.5f, true, 1.0f},
+    {0.5f * 0.77f, 1.5708f, false, 2.0f},
+    {0.5f * 0.77f, 4.71239f, false, 2.0f},
+    {0.5f, 0.0f, true, 0.6f},
+    {0.5f, 3.14159f, true, 0.6f},
 };
 
 // The orbiting planets, then the growing one and how far it has grown.
@@ -113,15 +116,18 @@ MainMenuScene* MainMenuScene::create() {
 bool MainMenuScene::set_up() {
   if (!GameScene::init({})) return false;
   setName("MainMenuScene");
-  if (!add_title() || !add_planets()) return false;
+  if (!add_title() || !add_planets()) {
+    game_log("MainMenuScene: the title or a planet is missing");
+    return false;
+  }
   make_orbits();
   show_planets();
   if (!add_decorations() || !add_play_button() || !add_bottom_row() || !add_corner_texts()) {
     game_log("MainMenuScene: a picture or a font is missing");
     return false;
   }
-  play_button->runAction(platform::RepeatForever::create(platform::Sequence::create(
-      platform::ScaleBy::create(kPulseSeconds, kPulseScale), platform::ScaleBy::create(kPulseSeconds, kPulseScale)->reverse())));
+  platform::ScaleBy* grow = platform::ScaleBy::create(kPulseSeconds, kPulseScale);
+  play_button->runAction(platform::RepeatForever::create(platform::Sequence::create(grow, grow->reverse())));
   check_for_gdpr_dialog(this);
   check_for_rate_dialog();
   return true;
