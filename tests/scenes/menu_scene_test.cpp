@@ -11,6 +11,7 @@
 #include "app/game_scene_manager.h"
 #include "base/registry.h"
 #include "game/game_engine.h"
+#include "platform/base/ref_ptr.h"
 #include "platform/events/event_dispatcher.h"
 #include "platform/resources/file_utils.h"
 #include "platform/scene/label.h"
@@ -272,8 +273,8 @@ TEST_F(MainMenuTest, AnUnlockOverTheConsentQuestionReplacesItWithTheNotice) {
   auto* shown = dynamic_cast<GameScene*>(screen());
   ASSERT_NE(shown->get_dialog(), nullptr);
   EXPECT_FALSE(is_achievement_notice(shown->get_dialog()));
-  platform::Node* question = shown->get_dialog();
-  EXPECT_NE(find(question, "Dialog_GDPR"), nullptr);
+  platform::RefPtr<platform::Node> question = shown->get_dialog();  // kept alive to look at once closed
+  EXPECT_NE(find(question.get(), "Dialog_GDPR"), nullptr);
 
   get_services_manager()->unlock_achievement(ach_humanoid);
   ASSERT_NE(shown->get_dialog(), nullptr);
