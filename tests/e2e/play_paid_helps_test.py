@@ -1,11 +1,13 @@
 """Every paid help bought as a player buys it: the present for a stuck,
 poor player, a letter opened, the unused letters removed, a word skipped,
-and the helps refused once the crystals run out. Then
-a rewarded video, after which the game is where it was, 15 crystals richer."""
+and the helps refused once the crystals run out. Then a rewarded video,
+after which the game is where it was (clock, coins, associations, the
+blitz countdown), 15 crystals richer."""
 from play_script import PlayScript, run_scripts
-from player import press, snapshot, through_tutorial
+from player import answer_dialog, press, snapshot, through_tutorial
 
 DESK = "PlayScene/HintDesk/"
+BLITZ, BLITZ_STEP = 11, 15  # the bonus and its seconds per association
 SKIP_FLIGHT = 2.5  # the hint desk flies out with the skipped word and back in
 
 
@@ -92,8 +94,22 @@ class PaidHelps(PlayScript):
         self.assertEqual((state["crystals"], state["word"], state["score"]), (0, word, 0))
 
     def test_a_rewarded_video_pays_and_leaves_the_game_as_it_was(self):
-        game = self.start("--online", "yes")
-        game.advance(2)  # the video loads
+        # With blitz on, associations open by themselves: the first 15 s
+        # into the word. The game's first 15 coins buy it.
+        game = self.to_menu(self.launch("--language", "en", "--online", "yes"))
+        press(game, "MainMenuScene/Rocket")
+        game.wait_for(scene="GiftScene", seconds=2)
+        self.require_screen(game, "GiftScene")
+        game.advance(3)
+        press(game, "GiftScene/panel/cell_%d" % BLITZ)
+        game.advance(0.5)
+        answer_dialog(game)  # yes
+        self.assertIn("blitz", answer_dialog(game).lower())  # OK on the message
+        game.back()
+        game.wait_for(scene="MainMenuScene", seconds=2)
+        through_tutorial(game)
+        self.require_screen(game, "PlayScene")
+        game.advance(3.5)  # the video loads
         press(game, DESK + "video_button")
         game.advance(0.3)
         offer = [n["id"] for n in game.tree() if n["id"].startswith("PlayScene/video_offer/")
@@ -116,6 +132,12 @@ class PaidHelps(PlayScript):
         after["crystals"] = before["crystals"]
         self.assertEqual(after, before)
         self.assertAlmostEqual(clock_after, clock, delta=0.2)
+        # The blitz countdown held still too: the first association opens
+        # at 15 s of the word's clock, neither sooner nor later.
+        game.advance(BLITZ_STEP - 1 - clock_after)
+        self.assertEqual(game.state()["associations"], before["associations"])
+        game.advance(2)
+        self.assertTrue(game.state()["associations"][1])
 
 
 if __name__ == "__main__":
