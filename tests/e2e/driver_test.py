@@ -20,7 +20,7 @@ def png_size(path):
 
 class DriverEndToEnd(unittest.TestCase):
     def test_a_whole_run_from_the_splash_to_the_exit(self):
-        game = start(self, "--size", "360x640")
+        game = start(self, "--size", "360x640", "--consent", "1")  # no consent question over the menu
         state = game.state()
         self.assertEqual(state["scene_name"], "SplashScene")
         self.assertIsNone(state["engine"])  # made while the splash shows
@@ -45,7 +45,7 @@ class DriverEndToEnd(unittest.TestCase):
         # Taps by id and by point are real touches: answered, and no time passes.
         time_before = game.state()["time_used"]
         self.assertIn("taken_by", game.tap(id=label["id"]))
-        self.assertIn("taken_by", game.tap(x=180, y=320))
+        self.assertIn("taken_by", game.tap(x=40, y=300))  # beside the play button: the menu stays
         self.assertEqual(game.state()["time_used"], time_before)
 
         # A bad line and an unknown command are answered; the next one works.
