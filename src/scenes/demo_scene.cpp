@@ -1,5 +1,6 @@
 #include "scenes/demo_scene.h"
 
+#include <algorithm>
 #include <new>
 
 #include "app/game_scene_manager.h"
@@ -196,8 +197,12 @@ void DemoScene::show_demonstration() {
   // All five keys are found before any letter is placed.
   std::vector<AvailableLetters::ALetterDescr*> keys;
   for (unsigned k = 0; k < kSpelledLetters && k < demo_word.size(); ++k) {
-    AvailableLetters::ALetterDescr* key = available_letters->search_for_first_unused_real_letter(demo_word[k]);
-    if (key) keys.push_back(key);
+    AvailableLetters::ALetterDescr* key = first_free_key(demo_word[k], keys);
+    if (key) {
+      keys.push_back(key);
+    } else {
+      game_log("DemoScene: no key for a letter of the word");
+    }
   }
 
   std::vector<platform::FiniteTimeAction*> script = {
@@ -237,6 +242,22 @@ void DemoScene::show_demonstration() {
     show_continue(true);
   }));
   hint_desk->runAction(platform::Sequence::create(script));
+}
+
+// The first real, unused key showing `letter`, upper row first, left to
+// right, that is not among `found`: a letter that comes twice takes two keys.
+AvailableLetters::ALetterDescr* DemoScene::first_free_key(
+    char32_t letter, const std::vector<AvailableLetters::ALetterDescr*>& found) const {
+  for (unsigned row = 0; row < AvailableLetters::kRows; ++row) {
+    for (unsigned col = 0; col < AvailableLetters::kColumns; ++col) {
+      AvailableLetters::ALetterDescr* key = available_letters->get_letter_descriptor(row, col);
+      bool taken = std::find(found.begin(), found.end(), key) != found.end();
+      if (key && !key->fake && !taken && key->letter == std::u32string(1, letter) &&
+          AvailableLetters::is_available(*key))
+        return key;
+    }
+  }
+  return nullptr;
 }
 
 // (kx + 0.7 w, ky - 0.7 h) of the key's picture, taken into the scene's

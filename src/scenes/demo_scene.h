@@ -71,6 +71,8 @@ class DemoScene : public GameScene {
   void on_continue();
   void show_hints_page();
   void show_demonstration();
+  AvailableLetters::ALetterDescr* first_free_key(char32_t letter,
+                                                 const std::vector<AvailableLetters::ALetterDescr*>& found) const;
   // The hand's target beside pad key `key`, in the scene's coordinates.
   platform::Vec2 beside_key(const AvailableLetters::ALetterDescr& key) const;
   void move_hand(const platform::Vec2& target, float seconds);
