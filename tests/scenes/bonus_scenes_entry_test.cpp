@@ -3,14 +3,20 @@
 // has been seen, and the notice of an achievement unlocked while it shows.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "app/game_scene_manager.h"
 #include "base/registry.h"
 #include "platform/base/ref_ptr.h"
 #include "platform/resources/file_utils.h"
+#include "platform/scene/label.h"
 #include "scenes/bonus_scenes_fixture.h"
 #include "service_screens/achievements_dialog.h"
 #include "services/achievements.h"
 #include "services/game_services_manager.h"
+#include "ui/game_message_box.h"
 
 namespace bonus_test {
 namespace {
@@ -46,6 +52,29 @@ TEST_F(BonusScenesTest, EachScreenShowsTheNoticeOfAnUnlockInPlaceOfItsDialogUnti
     get_scene_manager()->SwitchSceneBack();
     get_services_manager()->unlock_achievement(achievement++);
     EXPECT_FALSE(screen()->has_openned_dialogs());  // nothing is addressed to a screen left
+  }
+}
+
+// The paths of the nodes below `root` without a name; a label's letters
+// are its text, not nodes of their own, and the framed box's fill and
+// frame are named by the box's own code, not by the screens.
+std::vector<std::string> unnamed(platform::Node* root) {
+  std::vector<std::string> missing;
+  std::function<void(platform::Node*, const std::string&)> walk = [&](platform::Node* node, const std::string& path) {
+    if (node->getName().empty()) missing.push_back(path + "/?");
+    if (dynamic_cast<platform::Label*>(node) || dynamic_cast<GameMessageBox*>(node)) return;
+    for (platform::Node* child : node->getChildren()) walk(child, path + "/" + node->getName());
+  };
+  walk(root, "");
+  return missing;
+}
+
+TEST_F(BonusScenesTest, EveryNodeOfEachScreenHasAName) {
+  start();
+  for (int id : kScreens) {
+    open(id);
+    EXPECT_EQ(unnamed(screen()), std::vector<std::string>{}) << id;
+    get_scene_manager()->SwitchSceneBack();
   }
 }
 
