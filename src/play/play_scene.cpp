@@ -393,17 +393,22 @@ void PlayScene::update(float dt) {
     next_word_waiting = false;
     start_new_word();
   }
-  if (engine->isGameFinished() && !final_scene_asked && !isScheduled("on_game_finished")) {
-    // Nothing paid is open over a finished game.
-    close_all_dialogs();
-    scheduleOnce(
-        [this](float) {
-          final_scene_asked = true;
-          if (GameSceneManager* scenes = get_scene_manager()) scenes->ReplaceScene(GE_FINAL_SCENE);
-        },
-        kFinalSceneDelay, "on_game_finished");
-  }
+  if (engine->isGameFinished()) count_down_to_final_scene(dt);
   update_freeze_state(dt);
+}
+
+void PlayScene::count_down_to_final_scene(float dt) {
+  if (final_scene_asked) return;
+  if (seconds_since_end < 0) {
+    // The frame the end is reported: nothing paid stays open over it.
+    seconds_since_end = 0;
+    close_all_dialogs();
+    return;
+  }
+  seconds_since_end += dt;
+  if (seconds_since_end < kFinalSceneDelay - 1e-3f) return;
+  final_scene_asked = true;
+  if (GameSceneManager* scenes = get_scene_manager()) scenes->ReplaceScene(GE_FINAL_SCENE);
 }
 
 void PlayScene::update_after_reward() {

@@ -40,7 +40,7 @@
 // finished; the word, the coins and every timer are then where they were.
 //
 // Timers: on the scene "selected1" (the guessed animation's start),
-// "on_game_finished", "return_hint_desk", "delayed_close_add_crystals",
+// "return_hint_desk", "delayed_close_add_crystals",
 // "add_time_descr_dialog_close", "screen_check", "animate_star_<n>"; on the
 // hint desk the blitz timers "open_hint2", "open_hint3", "open_hint4",
 // "show_next_word", "show_next_word2". Timers that open or replace things
@@ -231,6 +231,9 @@ class PlayScene : public GameScene, public PlayReadout {
   void show_crystals_info();
   void show_cryptocoins_info();
 
+  // Counts the 2 s from the end to the final screen, asked for once.
+  void count_down_to_final_scene(float dt);
+
   // Modes and offers.
   bool is_bonus_on(unsigned kind);
   void next_word_by_blitz();
@@ -306,6 +309,7 @@ class PlayScene : public GameScene, public PlayReadout {
   bool word_changing = false;    // a skip's 1.1 s before the next word shows
   bool next_word_waiting = false;  // super-blitz's next word, waiting for a dialog
   bool final_scene_asked = false;
+  float seconds_since_end = -1;  // counted from the frame the engine reports the end
   bool no_word_shown = false;
   bool video_playing = false;
   bool backspace_taken = false;  // this press and its release are the strip's, not the back key

@@ -9,6 +9,7 @@
 #include "platform/events/event_dispatcher.h"
 #include "platform/resources/file_utils.h"
 #include "platform/runtime/director.h"
+#include "ui/dialog_y_n.h"
 
 namespace {
 
@@ -90,7 +91,6 @@ void PlaySceneTest::open(const std::string& set, const platform::Size& screen) {
   g_servicesManager = services_.get();
   ads_ = GameAdsManager::create();
   g_adManager = ads_.get();
-  engine().init();  // the video's payment, now that the ads manager exists
   scenes_ = GameSceneManager::create(play_table());
   g_sceneManager = scenes_.get();
   scenes_->SwitchSceneForward(GE_MAIN_MENU_SCENE);
@@ -136,6 +136,19 @@ bool PlaySceneTest::shown(const std::string& path) const {
   for (platform::Node* n = node; n && n != play; n = n->getParent())
     if (!n->isVisible()) return false;
   return node != nullptr;
+}
+
+void PlaySceneTest::answer(bool yes) {
+  platform::Node* overlay = play->get_dialog();
+  ASSERT_NE(overlay, nullptr);
+  Dialog_Y_N* question = nullptr;
+  for (platform::Node* child : overlay->getChildren())
+    if (auto* found = dynamic_cast<Dialog_Y_N*>(child)) question = found;
+  ASSERT_NE(question, nullptr);
+  const platform::Size& size = question->getContentSize();
+  director().getEventDispatcher()->injectTap(
+      question->convertToWorldSpace({(yes ? 0.7f : 0.3f) * size.width, 0.14f * size.height}));
+  step(0.2f);
 }
 
 void PlaySceneTest::type(const std::string& text) { director().getEventDispatcher()->injectTextInput(text); }

@@ -40,6 +40,8 @@ class PlaySceneTest : public PlayTest {
   // lets the button's feedback run.
   void tap_path(const std::string& path);
   bool shown(const std::string& path) const;
+  // Answers the scene's open question (Yes on the right, No on the left).
+  void answer(bool yes);
   void type(const std::string& text);
   void press_key(platform::KeyCode key);
   // The connectivity flag as the next check reads it.
