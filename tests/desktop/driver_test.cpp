@@ -194,6 +194,25 @@ TEST_F(DriverTest, BadLinesAreAnsweredAndTheNextCommandWorks) {
   EXPECT_TRUE(ask(R"({"cmd":"tree"})")["ok"].GetBool());
 }
 
+TEST_F(DriverTest, StatsSwitchTheOverlayAndTellTheLastFrame) {
+  platform::NullRenderer renderer;
+  director().setRenderer(&renderer);
+  auto answer = ask(R"({"cmd":"stats","shown":true})");
+  ASSERT_TRUE(answer["ok"].GetBool());
+  EXPECT_TRUE(answer["shown"].GetBool());
+  EXPECT_TRUE(director().isDisplayStats());
+  ask(R"({"cmd":"advance","seconds":0.25})");
+  answer = ask(R"({"cmd":"stats"})");
+  EXPECT_TRUE(answer["shown"].GetBool());  // left as it was
+  // The wrapper, the screen and its visible nodes; the overlay is not among them.
+  EXPECT_EQ(answer["nodes"].GetInt(), director().getLastFrameStats().nodes);
+  EXPECT_EQ(answer["nodes"].GetInt(), int(renderer.visited().size()) - 1);
+  EXPECT_GE(answer["submission_ms"].GetDouble(), 0);
+  EXPECT_FALSE(ask(R"({"cmd":"stats","shown":"yes"})")["ok"].GetBool());
+  EXPECT_FALSE(ask(R"({"cmd":"stats","shown":false})")["shown"].GetBool());
+  director().setRenderer(nullptr);
+}
+
 TEST_F(DriverTest, AdvanceStepsAtTheScreensIntervalAndCutsTheLastStep) {
   std::vector<float> steps;
   screen->schedule([&](float dt) { steps.push_back(dt); }, "watch", 0);

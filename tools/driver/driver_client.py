@@ -98,6 +98,10 @@ class Driver:
     def screenshot(self, path):
         return self.request("screenshot", path=path)
 
+    def stats(self, shown=None):
+        """The last frame's figures; switches the statistics overlay when shown is given."""
+        return self.request("stats") if shown is None else self.request("stats", shown=shown)
+
     def close(self, timeout=30):
         """Ends the input (the program exits through its orderly exit) and
         returns its exit status, or None without a process."""

@@ -111,7 +111,7 @@ std::string AutomationDriver::handle(const std::string& line) {
       {"back", &AutomationDriver::back},         {"key", &AutomationDriver::key},
       {"type", &AutomationDriver::type},         {"advance", &AutomationDriver::advance},
       {"wait_for", &AutomationDriver::wait_for}, {"state", &AutomationDriver::state},
-      {"screenshot", &AutomationDriver::screenshot},
+      {"screenshot", &AutomationDriver::screenshot}, {"stats", &AutomationDriver::stats},
   };
   rapidjson::StringBuffer results;
   JsonWriter out(results);
@@ -330,6 +330,30 @@ bool AutomationDriver::screenshot(const Request& request, JsonWriter& out, std::
   write_string(out, path);
   write_key(out, "size");
   write_rect(out, 0, 0, design().width, design().height);
+  return true;
+}
+
+// Switches the statistics overlay when "shown" is given; answers the last
+// frame's figures either way.
+bool AutomationDriver::stats(const Request& request, JsonWriter& out, std::string& error) {
+  if (request.HasMember("shown")) {
+    if (!request["shown"].IsBool()) {
+      error = "stats: \"shown\" is true or false";
+      return false;
+    }
+    director().setDisplayStats(request["shown"].GetBool());
+  }
+  const platform::FrameStats& last = director().getLastFrameStats();
+  write_key(out, "shown");
+  out.Bool(director().isDisplayStats());
+  write_key(out, "logic_ms");
+  out.Double(last.logicSeconds * 1000);
+  write_key(out, "submission_ms");
+  out.Double(last.submissionSeconds * 1000);
+  write_key(out, "draw_calls");
+  out.Int(last.drawCalls);
+  write_key(out, "nodes");
+  out.Int(last.nodes);
   return true;
 }
 

@@ -64,6 +64,7 @@ class AutomationDriver {
   bool wait_for(const Request& request, JsonWriter& out, std::string& error);
   bool state(const Request& request, JsonWriter& out, std::string& error);
   bool screenshot(const Request& request, JsonWriter& out, std::string& error);
+  bool stats(const Request& request, JsonWriter& out, std::string& error);
 
   // Steps the director through `seconds`, stopping early once `done` holds
   // (checked before each step) or the director ended; the time passed.

@@ -90,6 +90,11 @@ void GlRenderer::endFrame() {
   last_draw_calls_ = batcher_.drawCalls();
 }
 
+int GlRenderer::drawCallsSoFar() {
+  batcher_.flush();
+  return batcher_.drawCalls();
+}
+
 Image GlRenderer::readFrame() const {
   bindTarget();
   return readFramePixels(targetWidth(), targetHeight());

@@ -39,6 +39,7 @@ class GlRenderer : public Renderer {
   void endFrame() override;
 
   int drawCalls() const { return last_draw_calls_; }
+  int drawCallsSoFar() override;
   // The pixels of the last frame drawn into the current target.
   Image readFrame() const;
   bool saveFrameAsPng(const std::string& path, std::string& error) const;

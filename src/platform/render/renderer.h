@@ -53,6 +53,21 @@ class Renderer {
   virtual void onVisit(const Node& node) { (void)node; }
   virtual void submit(const DrawCommand& command) = 0;
   virtual void endFrame() = 0;
+
+  // GL calls the frame has taken so far; a batching renderer ends the batch
+  // under way to tell. The statistics read it before the overlay draws.
+  virtual int drawCallsSoFar() { return 0; }
+
+  // Nodes call this for each visit: counted for the statistics, then onVisit.
+  void visitNode(const Node& node) {
+    ++visits_;
+    onVisit(node);
+  }
+  int visits() const { return visits_; }
+  void resetVisits() { visits_ = 0; }
+
+ private:
+  int visits_ = 0;
 };
 
 }  // namespace platform

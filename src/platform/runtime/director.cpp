@@ -1,6 +1,7 @@
 #include "platform/runtime/director.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/base/affine_transform.h"
 #include "platform/base/autorelease_pool.h"
@@ -68,23 +69,53 @@ Vec2 Director::convertFrameToWorld(const Vec2& pixel) const {
   return frameToDesign(pixel, frame_size_, design_size_);
 }
 
+namespace {
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
 void Director::step(float dt) {
+  auto began = std::chrono::steady_clock::now();
   dt = std::max(0.0f, dt);  // a clock that went backwards is no time at all
   action_manager_->beginFrame();
   scheduler_->update(dt);
   action_manager_->update(dt);
   action_manager_->endFrame();
   runMainThreadTasks();
+  frame_stats_ = {};
+  frame_stats_.logicSeconds = secondsSince(began);
+  auto drawing = std::chrono::steady_clock::now();
   render();
+  frame_stats_.submissionSeconds = secondsSince(drawing);
+  last_stats_ = frame_stats_;
   AutoreleasePool::current().clear();
   ++total_frames_;
 }
 
 void Director::render() {
   if (!renderer_) return;
+  FrameStats previous = last_stats_;
   renderer_->beginFrame(design_size_);
+  renderer_->resetVisits();
   if (running_scene_) running_scene_->visit(*renderer_, AffineTransform::identity());
+  frame_stats_.nodes = renderer_->visits();
+  if (display_stats_) drawStats(previous);
   renderer_->endFrame();
+  if (!display_stats_) frame_stats_.drawCalls = renderer_->drawCallsSoFar();
+  // A frame drawn on its own (a screenshot, the driver) counts too.
+  last_stats_.drawCalls = frame_stats_.drawCalls;
+  last_stats_.nodes = frame_stats_.nodes;
+}
+
+void Director::drawStats(const FrameStats& previous) {
+  frame_stats_.drawCalls = renderer_->drawCallsSoFar();  // ends the scene's last batch
+  if (!stats_overlay_) stats_overlay_ = StatsOverlay::create();
+  if (!stats_overlay_) return;
+  stats_overlay_->show(previous, design_size_);
+  stats_overlay_->visit(*renderer_, AffineTransform::identity());
 }
 
 void Director::runOnMainThread(std::function<void()> task) {
@@ -119,6 +150,8 @@ void Director::reset() {
   ended_ = false;
   animating_ = true;
   display_stats_ = false;
+  last_stats_ = frame_stats_ = {};
+  stats_overlay_.reset();
   design_size_ = {540, 960};
   frame_size_ = {540, 960};
   total_frames_ = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // The director: the one running scene and the frame loop around it.
-// No scene transitions and no statistics overlay yet.
+// No scene transitions.
 //
 // step(dt) is one frame: timers and updates, actions, the tasks posted for
 // the main thread, drawing of the running scene through the renderer (when
@@ -16,6 +16,12 @@
 // end() asks the program to stop (isEnded()); the loop then calls reset(),
 // which takes the running scene down the same way and leaves the director
 // as new. Tests call reset() before each case.
+//
+// Each step measures itself (getLastFrameStats): its logic up to the draw,
+// the draw's submission until it returned, the renderer's GL calls and the
+// nodes visited. With the statistics switch on, the overlay
+// (scene/stats_overlay.h) shows the previous frame's figures over the
+// scene; its own calls and nodes are not counted.
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -23,6 +29,7 @@
 #include "platform/base/ref_ptr.h"
 #include "platform/base/size.h"
 #include "platform/base/vec2.h"
+#include "platform/scene/stats_overlay.h"
 
 namespace platform {
 
@@ -53,10 +60,11 @@ class Director {
   void stopAnimation() { animating_ = false; }
   void startAnimation() { animating_ = true; }
   bool isAnimating() const { return animating_; }
-  // The statistics overlay is not drawn yet; start-up sets the switch, and
-  // it is kept so the overlay can follow it.
+  // The statistics overlay, drawn over the running scene while on.
   void setDisplayStats(bool shown) { display_stats_ = shown; }
   bool isDisplayStats() const { return display_stats_; }
+  const FrameStats& getLastFrameStats() const { return last_stats_; }
+  StatsOverlay* getStatsOverlay() const { return stats_overlay_.get(); }  // null until first shown
 
   // The design resolution: the size of the world in points, all of it
   // visible (the window letterboxes it). getWinSize gives the same.
@@ -90,6 +98,8 @@ class Director {
   Director();
   void switchTo(Scene* scene);
   void runMainThreadTasks();
+  // The scene's counts taken, then the overlay drawn over it.
+  void drawStats(const FrameStats& previous);
 
   Scene* running_scene_ = nullptr;
   RefPtr<Scene> pending_scene_;  // asked for while switching
@@ -103,6 +113,9 @@ class Director {
   bool ended_ = false;
   bool animating_ = true;
   bool display_stats_ = false;
+  FrameStats last_stats_;
+  FrameStats frame_stats_;  // the frame under way
+  RefPtr<StatsOverlay> stats_overlay_;
   Size design_size_{540, 960};
   Size frame_size_{540, 960};
   unsigned total_frames_ = 0;

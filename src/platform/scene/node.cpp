@@ -194,7 +194,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
   std::size_t i = 0;
   for (; i < children_.size() && children_[i]->local_z_order_ < 0; ++i)
     children_[i]->visit(renderer, toWorld);
-  renderer.onVisit(*this);
+  renderer.visitNode(*this);
   draw(renderer, toWorld);
   for (; i < children_.size(); ++i) children_[i]->visit(renderer, toWorld);
 }
