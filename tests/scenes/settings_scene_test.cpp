@@ -162,8 +162,12 @@ TEST_F(SettingsSceneTest, ChoosingAnotherLanguageRebuildsTheScreenInItAndEachLan
   open(GE_SETTINGS_SCENE);
   SettingsScene* before = settings();
   int menus = menu_builds();
+  get_sound_manager()->playBackgroundMusic(1);
+  audio_.clear();
 
   choose_language("ru");
+  EXPECT_TRUE(audio_.callsOf("stopMusic").empty());  // the music goes on
+  EXPECT_TRUE(audio_.callsOf("playMusic").empty());
   ASSERT_NE(settings(), nullptr);
   EXPECT_NE(settings(), before);
   EXPECT_EQ(ge_cur_locale, GE_LOCALE_RU);
