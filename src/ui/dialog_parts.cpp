@@ -45,10 +45,12 @@ bool add_dialog_box(platform::Node* dialog, const std::string& icon, platform::S
   return true;
 }
 
-platform::DrawNode* add_dialog_button(platform::Node* dialog, const node_area& area, const platform::Color4F& colour,
-                                      unsigned text_id, std::function<void()> on_click) {
+platform::DrawNode* add_dialog_button(platform::Node* dialog, const char* name, const node_area& area,
+                                      const platform::Color4F& colour, unsigned text_id,
+                                      std::function<void()> on_click) {
   auto* button = platform::DrawNode::create();
   if (!button) return nullptr;
+  button->setName(name);
   fit_area_with_aspect(button, area, kButtonAspect);
   dialog->addChild(button);
   const platform::Size& size = button->getContentSize();

@@ -18,9 +18,11 @@ bool add_dialog_box(platform::Node* dialog, const std::string& icon, platform::S
 
 // A drawn button: a solid rectangle in `colour` of aspect 0.32 inside
 // `area`, a bouncing button (sound 1) running `on_click` if set, with the
-// white text `text_id` of the current language centred on it.
-platform::DrawNode* add_dialog_button(platform::Node* dialog, const node_area& area, const platform::Color4F& colour,
-                                      unsigned text_id, std::function<void()> on_click);
+// white text `text_id` of the current language centred on it. `name` is the
+// button's node name for the driver's tree ("ok", "yes", "no").
+platform::DrawNode* add_dialog_button(platform::Node* dialog, const char* name, const node_area& area,
+                                      const platform::Color4F& colour, unsigned text_id,
+                                      std::function<void()> on_click);
 
 // The message in white between the band and the row of buttons in
 // `buttons_area`, `lines` lines high.

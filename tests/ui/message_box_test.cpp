@@ -148,6 +148,8 @@ TEST_F(MessageBoxTest, DialogOkLaysOutBandIconButtonAndMessage) {
 
   auto buttons = children_of<platform::DrawNode>(dialog);
   ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_EQ(dialog->getName(), "Dialog_OK");
+  EXPECT_EQ(buttons[0]->getName(), "ok");
   platform::Rect button = buttons[0]->getBoundingBox();
   EXPECT_NEAR(button.getMidX(), 430, 0.01f);
   EXPECT_NEAR(button.getMidY(), 0.13f * 602, 0.01f);
@@ -181,10 +183,12 @@ TEST_F(MessageBoxTest, DialogYesNoHasNoOnTheLeftYesOnTheRightOneRowHigherThanOk)
   ASSERT_FLOAT_EQ(dialog->getContentSize().height, h);
   auto buttons = children_of<platform::DrawNode>(dialog);
   ASSERT_EQ(buttons.size(), 2u);
+  EXPECT_EQ(dialog->getName(), "Dialog_Y_N");
   const struct {
     float x;
     const char* text;
-  } expected[] = {{0.3f, "No"}, {0.7f, "Yes"}};
+    const char* name;  // the driver's tree finds the answer by it
+  } expected[] = {{0.3f, "No", "no"}, {0.7f, "Yes", "yes"}};
   std::sort(buttons.begin(), buttons.end(), [](Node* a, Node* b) { return a->getPositionX() < b->getPositionX(); });
   for (size_t i = 0; i < 2; ++i) {
     platform::Rect box = buttons[i]->getBoundingBox();
@@ -193,6 +197,7 @@ TEST_F(MessageBoxTest, DialogYesNoHasNoOnTheLeftYesOnTheRightOneRowHigherThanOk)
     EXPECT_NEAR(box.size.width, 0.35f * w, 0.01f);
     EXPECT_NEAR(box.size.height, 0.32f * 0.35f * w, 0.01f);
     EXPECT_EQ(children_of<platform::Label>(buttons[i]).at(0)->getString(), expected[i].text);
+    EXPECT_EQ(buttons[i]->getName(), expected[i].name);
   }
   auto messages = children_of<platform::Label>(dialog);
   ASSERT_EQ(messages.size(), 1u);
