@@ -32,7 +32,8 @@
 // first available pad key showing it and Backspace takes back the last
 // placed letter; otherwise Backspace is the back key and letters are
 // ignored. Enter is Continue while the play button shows. Typing goes on
-// under the achievement notice.
+// under the achievement notice: the first key closes it, as a touch would,
+// and is not lost.
 //
 // The rewarded video: the engine is told the game went to the background,
 // and the scene's timers and actions (the clock, blitz, coin mining, the
@@ -259,6 +260,7 @@ class PlayScene : public GameScene, public PlayReadout {
   void on_key_pressed(platform::KeyCode key);
   void on_text(const std::string& text);
   bool is_typing_time();
+  void close_notice_for_typing();
 
   PlayHead* play_head = nullptr;
   node_area head_area{nullptr, 0, 0, 0, 0};

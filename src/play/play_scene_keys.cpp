@@ -6,6 +6,7 @@
 #include "platform/runtime/director.h"
 #include "play/play_scene.h"
 #include "play/typed_letter.h"
+#include "service_screens/achievements_dialog.h"
 
 bool PlayScene::make_keyboard() {
   auto* keys = platform::KeyboardListener::create();
@@ -23,12 +24,19 @@ bool PlayScene::make_keyboard() {
 
 bool PlayScene::is_typing_time() { return !video_playing && !has_blocking_dialog() && is_word_in_play(); }
 
+void PlayScene::close_notice_for_typing() {
+  // The notice would swallow the key's tap; a key closes it as a touch
+  // would, and is not lost.
+  if (get_dialog() && is_achievement_notice(get_dialog())) close_all_dialogs();
+}
+
 void PlayScene::on_key_pressed(platform::KeyCode key) {
   if (key == platform::kKeyBackspace) {
     // During the green wave and the guessed animation it does nothing at all.
     backspace_taken = !video_playing && !has_blocking_dialog() && (is_word_in_play() || guessed_animation);
     if (backspace_taken && is_word_in_play()) {
       player_acted();
+      close_notice_for_typing();
       selected_letters->take_back_last_letter();
     }
   } else if (key == platform::kKeyEnter) {
@@ -42,6 +50,7 @@ void PlayScene::on_text(const std::string& text) {
     char32_t letter = pad_letter_of(typed, ge_cur_locale);
     if (!letter) continue;
     player_acted();
+    close_notice_for_typing();
     available_letters->press_letter(letter);
   }
 }

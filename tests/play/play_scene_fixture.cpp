@@ -94,6 +94,7 @@ void PlaySceneTest::open(const std::string& set, const platform::Size& screen) {
   scenes_ = GameSceneManager::create(play_table());
   g_sceneManager = scenes_.get();
   scenes_->SwitchSceneForward(GE_MAIN_MENU_SCENE);
+  if (before_entry) before_entry();
   scenes_->SwitchSceneForward(GE_PLAY_SCENE);
   director().step(0);
   take_screen();

@@ -9,6 +9,7 @@
 // play button does; the widget pointers of PlayTest then point into it.
 // Tests tap by node path below the screen ("PlayScene/..." without the
 // first step) and step the director by hand.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ class PlaySceneTest : public PlayTest {
   void spell_word();
   void finish_word_and_animation();
   int visits(int scene_id) const;
+
+  // Run by open() once the managers exist, before the screen is entered.
+  std::function<void()> before_entry;
 
   PlayScene* play = nullptr;
   plugins::RecordingPluginKit kit;

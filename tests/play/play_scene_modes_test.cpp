@@ -273,8 +273,9 @@ TEST_F(PlayModes, EachVideoOfferConditionBlocksItOnItsOwn) {
     kit.clear();
     step(31);
     EXPECT_EQ(shown("video_offer"), c.offered);
-    if (std::string(c.name) == "video not ready")
+    if (std::string(c.name) == "video not ready") {
       EXPECT_FALSE(kit.callsStartingWith("ads.cache").empty()) << "a preload is asked instead";
+    }
   }
 }
 
