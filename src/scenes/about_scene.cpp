@@ -3,18 +3,17 @@
 #include <new>
 
 #include "base/locales.h"
-#include "base/registry.h"
 #include "platform/runtime/device.h"
 #include "scenes/notice_listener.h"
 #include "scenes/scene_texts.h"
 #include "scenes/scene_top_panel.h"
-#include "storage/db.h"
 #include "text/outside_links.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/design_colours.h"
 #include "ui/game_message_box.h"
 #include "ui/label_fit.h"
+#include "ui/message_box_colours.h"
 
 using platform::Color4B;
 
@@ -35,8 +34,7 @@ node_area area_at(const platform::Node* parent, platform::Vec2 at, platform::Siz
 }
 
 platform::Color3B darkened_deep_colour() {
-  DB* store = get_db_manager();
-  Color4B deep = design_deep_colour(store ? unsigned(store->getLayoutIdx()) : 4);
+  Color4B deep = design_deep_colour(current_design());
   auto dark = [](std::uint8_t c) { return std::uint8_t(float(c) * kTitleDarkening); };
   return {dark(deep.r), dark(deep.g), dark(deep.b)};
 }

@@ -101,10 +101,3 @@ class GiftScene : public GameScene {
   float counter_base_scale = 1.0f;
   bool rebuild_when_closed = false;
 };
-
-// The stored value of a bonus (0 without a store) and its two bits.
-int stored_gift_value(gs_presents_kind kind);
-inline bool is_gift_bought(int value) { return value & 1; }
-inline bool is_gift_on(int value) { return value & 2; }
-// The name of a bonus in the analytics ("layout_violett", ...).
-const char* gift_event_name(gs_presents_kind kind);

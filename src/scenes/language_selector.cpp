@@ -2,11 +2,11 @@
 
 #include "base/registry.h"
 #include "platform/base/create.h"
-#include "storage/db.h"
 #include "text/game_string_manager.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/design_colours.h"
+#include "ui/message_box_colours.h"
 #include "ui/dialogs.h"
 #include "ui/to_utf8.h"
 
@@ -15,11 +15,6 @@ namespace {
 constexpr unsigned kPressedSound = 1;
 constexpr platform::Color4B kShade(0, 0, 0, 112);
 constexpr float kBackgroundCoeff = 0.3f;
-
-unsigned current_design() {
-  DB* store = get_db_manager();
-  return store ? unsigned(store->getLayoutIdx()) : 4;
-}
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/design_colours.h"
+#include "ui/message_box_colours.h"
 #include "ui/game_message_box.h"
 
 using platform::Rect;
@@ -25,11 +26,6 @@ constexpr unsigned kPressedSound = 1;
 constexpr platform::Color4B kPanelColour(91, 160, 213, 255);
 constexpr platform::Color3B kCrossColour(137, 3, 0);
 constexpr float kSeparatorY[5] = {0.21f, 0.355f, 0.5f, 0.645f, 0.79f};
-
-unsigned current_design() {
-  DB* store = get_db_manager();
-  return store ? unsigned(store->getLayoutIdx()) : 4;
-}
 
 // The box (x, y, w, h) widened to (x - left w, y - down h, wide w, high h).
 ButtonListener::HitRect widened(float left, float down, float wide, float high) {

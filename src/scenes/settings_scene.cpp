@@ -10,19 +10,14 @@
 #include "scenes/notice_listener.h"
 #include "scenes/scene_texts.h"
 #include "scenes/scene_top_panel.h"
-#include "storage/db.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/design_colours.h"
+#include "ui/message_box_colours.h"
 
 namespace {
 
 constexpr unsigned kPressedSound = 1;
-
-unsigned current_design() {
-  DB* store = get_db_manager();
-  return store ? unsigned(store->getLayoutIdx()) : 4;
-}
 
 }  // namespace
 
