@@ -182,6 +182,39 @@ TEST_F(GiftSceneTest, BuyingADesignSwitchesTheOtherOffAndRebuildsTheScreenInPlac
   EXPECT_EQ(menu_builds(), menus);  // the menu below is not built for the rebuild
 }
 
+TEST_F(GiftSceneTest, EachDesignCellBuysItsOwnDesign) {
+  struct Case {
+    gs_presents_kind kind;
+    lt_kind design;
+    ge_localized_strings on_text;
+    const char* event;
+  };
+  const Case cases[] = {
+      {pk_layout_violett, lt_violett, GE_STR_VIOLET_DESIGN_ON, "layout_violett"},
+      {pk_layout_pink, lt_pink, GE_STR_PINK_DESIGN_ON, "layout_pink"},
+      {pk_layout_green, lt_green, GE_STR_GREEN_DESIGN_ON, "layout_green"},
+      {pk_layout_blue, lt_blue, GE_STR_BLUE_DESIGN_ON, "layout_blue"},
+  };
+  open_with(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.event);
+    for (gs_presents_kind kind : {pk_layout_violett, pk_layout_pink, pk_layout_green, pk_layout_blue})
+      store().updateGiftValue(kind, 0);
+    store().updateLayoutIdx(lt_default);
+    store().updateGetonAmnt(30);
+    reopen();
+    tap_cell(c.kind);
+    tap_dialog_button("Yes");
+    EXPECT_EQ(store().getLayoutIdx(), int(c.design));
+    EXPECT_EQ(value(c.kind), 3);
+    EXPECT_EQ(engine().get_geton_amnt(), 0u);
+    EXPECT_EQ(events().back(), std::string("gift_unlocked lang=en number=") + c.event);
+    EXPECT_THAT(dialog_text(), HasSubstr(text_of(c.on_text)));
+    tap_dialog_button("OK");
+    EXPECT_EQ(shown_id(), GE_GIFT_SCENE);
+  }
+}
+
 TEST_F(GiftSceneTest, TappingTheDesignThatIsOnGivesTheDefaultDesign) {
   open_with(0, {{pk_layout_violett, 1}, {pk_layout_pink, 3}, {pk_layout_blue, 1}}, lt_pink);
   tap_cell(pk_layout_pink);
