@@ -6,11 +6,17 @@
 #include "app/spritesheets.h"
 #include "base/registry.h"
 #include "platform/resources/texture_cache.h"
+#include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
 
 namespace {
 
-void drop_unused_textures() { platform::TextureCache::instance().removeUnusedTextures(); }
+// The screen left goes with the frame's autorelease pool, its pictures with
+// it: what only it showed is dropped again once that has drained.
+void drop_unused_textures() {
+  platform::TextureCache::instance().removeUnusedTextures();
+  platform::Director::getInstance()->runAfterFrame([] { platform::TextureCache::instance().removeUnusedTextures(); });
+}
 
 }  // namespace
 

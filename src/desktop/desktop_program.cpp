@@ -15,6 +15,7 @@
 #include "platform/render/gl_renderer.h"
 #include "platform/resources/file_utils.h"
 #include "platform/resources/instance_lock.h"
+#include "platform/resources/texture.h"
 #include "platform/runtime/device.h"
 #include "platform/runtime/recording_url_opener.h"
 #include "platform/runtime/director.h"
@@ -115,6 +116,8 @@ int run_application(const DesktopOptions& options, bool offscreen) {
     fail("no window: " + error);
     return kFailed;
   }
+  // One context for the whole run: the GL's copy of each texture is enough.
+  platform::Texture::setDropPixelsAfterUpload(true);
   platform::GlRenderer renderer;
   renderer.setClearColor(platform::Color4F(0, 9 / 255.0f, 37 / 255.0f, 1));
   platform::FrameLoop loop(*window, renderer);

@@ -4,7 +4,9 @@
 
 #include <new>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/base/log.h"
 #include "platform/render/gl_context_generation.h"
 
 namespace platform {
@@ -14,6 +16,8 @@ std::unordered_map<TextureHandle, Texture*>& liveTextures() {
   static std::unordered_map<TextureHandle, Texture*> textures;
   return textures;
 }
+
+bool drop_pixels_after_upload = false;
 
 TextureHandle nextHandle() {
   static TextureHandle next = 0;
@@ -45,6 +49,7 @@ Texture* Texture::fromHandle(TextureHandle handle) {
 
 unsigned Texture::glName() {
   if (gl_name_ && gl_generation_ == glContextGeneration()) return gl_name_;
+  if (image_.pixels.empty()) log("texture %u: its pixels went after an upload in another context", handle_);
   gl_generation_ = glContextGeneration();
   glGenTextures(1, &gl_name_);
   glBindTexture(GL_TEXTURE_2D, gl_name_);
@@ -55,7 +60,10 @@ unsigned Texture::glName() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (drop_pixels_after_upload) std::vector<uint8_t>().swap(image_.pixels);
   return gl_name_;
 }
+
+void Texture::setDropPixelsAfterUpload(bool drop) { drop_pixels_after_upload = drop; }
 
 }  // namespace platform

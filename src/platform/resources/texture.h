@@ -35,6 +35,13 @@ class Texture : public Ref {
   // (needs a current context).
   unsigned glName();
 
+  // With this on, a texture lets go of its pixels once uploaded (the GL
+  // keeps its own copy): for a program with one context for its whole life,
+  // as a later context could not be given them. Off by default.
+  static void setDropPixelsAfterUpload(bool drop);
+  // Bytes of pixels held on the CPU side.
+  std::size_t pixelBytes() const { return image_.pixels.size(); }
+
  private:
   explicit Texture(Image image);
 

@@ -81,6 +81,17 @@ Texture* TextureCache::find(const std::string& fullPath) const {
   return found == textures_.end() ? nullptr : found->second.get();
 }
 
+std::size_t TextureCache::pixelBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [path, texture] : textures_) bytes += texture->pixelBytes();
+  return bytes;
+}
+
+bool TextureCache::holds(const std::string& file) const {
+  std::string path = findResource(file);
+  return !path.empty() && find(path);
+}
+
 void TextureCache::removeUnusedTextures() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second->referenceCount() == 1) {

@@ -31,6 +31,10 @@ class TextureCache {
   void removeUnusedTextures();
   void removeAllTextures();
   std::size_t count() const { return textures_.size(); }
+  // The CPU-side pixel bytes of every cached texture.
+  std::size_t pixelBytes() const;
+  // Whether the file of that name (through the search paths) is cached.
+  bool holds(const std::string& file) const;
 
  private:
   TextureCache() = default;

@@ -92,8 +92,13 @@ void Director::step(float dt) {
   frame_stats_.submissionSeconds = secondsSince(drawing);
   last_stats_ = frame_stats_;
   AutoreleasePool::current().clear();
+  std::vector<std::function<void()>> after;
+  after.swap(after_frame_);
+  for (auto& task : after) task();
   ++total_frames_;
 }
+
+void Director::runAfterFrame(std::function<void()> task) { after_frame_.push_back(std::move(task)); }
 
 void Director::render() {
   if (!renderer_) return;
@@ -143,6 +148,7 @@ void Director::reset() {
     std::lock_guard<std::mutex> lock(tasks_mutex_);
     tasks_.clear();
   }
+  after_frame_.clear();
   AutoreleasePool::current().clear();
   renderer_ = nullptr;
   animation_interval_ = 1.0f / 60;

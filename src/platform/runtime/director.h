@@ -85,6 +85,10 @@ class Director {
 
   // Safe from any thread; runs inside the next step, in posting order.
   void runOnMainThread(std::function<void()> task);
+  // Runs `task` at the end of this step, once the autorelease pool is
+  // drained (from outside a step: at the end of the next one), so what a
+  // scene switch left behind is gone by then. Main thread only.
+  void runAfterFrame(std::function<void()> task);
 
   void setRenderer(Renderer* renderer) { renderer_ = renderer; }  // not owned
   Renderer* getRenderer() const { return renderer_; }
@@ -121,6 +125,7 @@ class Director {
   unsigned total_frames_ = 0;
   std::mutex tasks_mutex_;
   std::vector<std::function<void()>> tasks_;
+  std::vector<std::function<void()>> after_frame_;
 };
 
 }  // namespace platform
