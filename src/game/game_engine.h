@@ -174,7 +174,8 @@ class GameEngine : public Engine {
   virtual void decrease_geton_amnt(unsigned n);
 
   // Books the current word as guessed: score, pause, crystals for the
-  // closed associations, streaks, the achievement rules.
+  // closed associations, streaks, the achievement rules. Refused, with a
+  // log line, between words and after the end.
   void set_cur_word_guessed(bool letters_taken_back);
   // Draws up to 100 words into the batch (simple words first in the
   // simple-words mode).

@@ -117,6 +117,11 @@ void GameEngine::move_element_into_new_vector(WordList& source, size_t i, WordLi
 
 void GameEngine::set_cur_word_guessed(bool letters_taken_back) {
   if (!has_word()) return;
+  if (pause_between_words || game_finished) {
+    // A word is booked once, and never after the end.
+    game_log(std::string("GameEngine: booking refused ") + (game_finished ? "after the end" : "between words"));
+    return;
+  }
   DB* db = store();
   pause_between_words = true;
   ++score;

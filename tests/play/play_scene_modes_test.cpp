@@ -205,6 +205,7 @@ TEST_F(PlayModes, TheGameEndingDuringTheAnimationReachesTheFinalSceneTwoSecondsL
   EXPECT_EQ(visits(GE_FINAL_SCENE), 1);
   step(5);
   EXPECT_EQ(visits(GE_FINAL_SCENE), 1);
+  EXPECT_EQ(engine().get_score(), 0) << "no booking after the end";
 }
 
 TEST_F(PlayModes, EnteringBetweenWordsShowsThePauseScreenWithAStandingClock) {
