@@ -1,6 +1,7 @@
 #include "scenes/menu_fixture.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "app/game_scene.h"
 #include "app/game_scene_manager.h"
@@ -16,6 +17,7 @@
 #include "platform/resources/texture_cache.h"
 #include "platform/resources/texture_key.h"
 #include "platform/runtime/device.h"
+#include "platform/scene/label.h"
 #include "ui/large_screen.h"
 
 namespace menu_test {
@@ -50,6 +52,18 @@ platform::Node* find(platform::Node* root, const std::string& path) {
 platform::Vec2 world_centre(const platform::Node* node) {
   const platform::Size& size = node->getContentSize();
   return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+std::vector<std::string> unnamed(platform::Node* root) {
+  std::vector<std::string> missing;
+  std::function<void(platform::Node*, const std::string&)> walk = [&](platform::Node* node, const std::string& path) {
+    std::string here = path + "/" + (node->getName().empty() ? "?" : node->getName());
+    if (node->getName().empty()) missing.push_back(here);
+    if (dynamic_cast<platform::Label*>(node)) return;
+    for (platform::Node* child : node->getChildren()) walk(child, here);
+  };
+  walk(root, "");
+  return missing;
 }
 
 void MenuScenesTest::SetUp() {

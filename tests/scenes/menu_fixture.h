@@ -34,6 +34,9 @@ inline constexpr platform::Size kTablet{1536, 2048};
 platform::Node* find(platform::Node* root, const std::string& path);
 // The world point at the middle of a node's content.
 platform::Vec2 world_centre(const platform::Node* node);
+// The paths of the nodes below `root` that have no name; a label's letters
+// are its text, not nodes of their own.
+std::vector<std::string> unnamed(platform::Node* root);
 
 class MenuScenesTest : public ::testing::Test {
  protected:

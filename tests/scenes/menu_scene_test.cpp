@@ -294,6 +294,21 @@ TEST_F(MainMenuTest, NoNoticeIsAddressedToAMenuThatWasLeft) {
   EXPECT_TRUE(get_services_manager()->is_achievement_unlocked(ach_humanoid));
 }
 
+TEST_F(MainMenuTest, EveryNodeOfTheMenuTheFinalScreenAndTheTutorialHasAName) {
+  start();
+  EXPECT_THAT(unnamed(screen()), IsEmpty()) << "menu";
+  get_scene_manager()->SwitchSceneForward(GE_DEMO_SCENE);
+  advance(3.1f);
+  for (const char* page : {"first page", "second page", "demonstration"}) {
+    EXPECT_THAT(unnamed(screen()), IsEmpty()) << page;
+    tap("continue");
+    advance(8.2f);
+  }
+  get_scene_manager()->SwitchSceneForward(GE_FINAL_SCENE);
+  advance(12);
+  EXPECT_THAT(unnamed(screen()), IsEmpty()) << "final";
+}
+
 class RateCheckTest : public MainMenuTest {
  protected:
   void answer_probe(bool online) {
