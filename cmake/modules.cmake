@@ -8,6 +8,8 @@ function(starloom_library target)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
     list(APPEND sources ${found})
   endforeach()
+  # The browser's platform parts are built by the web build only.
+  list(FILTER sources EXCLUDE REGEX "/src/platform/web/")
   if(NOT sources)
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)

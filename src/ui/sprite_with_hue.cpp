@@ -52,8 +52,8 @@ SpriteWithHueTmpl<Base>* SpriteWithHueTmpl<Base>::create(const std::string& fram
 }
 
 template <class Base>
-SpriteWithHueTmpl<Base>* SpriteWithHueTmpl<Base>::createWithSpriteFrame(platform::SpriteFrame* frame) requires(
-    !kIsNinePatch) {
+SpriteWithHueTmpl<Base>* SpriteWithHueTmpl<Base>::createWithSpriteFrame(platform::SpriteFrame* frame)
+  requires(!std::is_base_of_v<platform::NinePatch, Base>) {
   if (!frame) return nullptr;
   return platform::createSpriteWith<SpriteWithHueTmpl>(
       [&](SpriteWithHueTmpl& node) { return node.initWithSpriteFrame(frame); });

@@ -36,7 +36,10 @@ class SpriteWithHueTmpl : public Base {
   // autoreleased, nullptr when the frame is missing.
   static SpriteWithHueTmpl* create(const std::string& frameName);
   // Plain sprites only; nullptr for no frame.
-  static SpriteWithHueTmpl* createWithSpriteFrame(platform::SpriteFrame* frame) requires(!kIsNinePatch);
+  // (The constraint is spelt out, not kIsNinePatch: clang 14 matches the
+  // out-of-line definition only then.)
+  static SpriteWithHueTmpl* createWithSpriteFrame(platform::SpriteFrame* frame)
+    requires(!std::is_base_of_v<platform::NinePatch, Base>);
 
   // Every other initialisation of the base ends here.
   using Base::initWithTexture;
