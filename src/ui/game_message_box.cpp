@@ -44,6 +44,7 @@ bool GameMessageBox::init(const node_area& area, bool with_band, const platform:
   setAnchorPoint(area.anchor);
   auto* canvas = platform::DrawNode::create();
   if (!canvas) return false;
+  canvas->setName("fill");
   addChild(canvas);
   const platform::Size& size = getContentSize();
   fill_rect(canvas, {0, 0, size.width, size.height}, fill);
@@ -56,6 +57,7 @@ bool GameMessageBox::init(const node_area& area, bool with_band, const platform:
   }
   node_area frame_area(this, 0.502f, 0.501f, kFrameWidth, frame_height(size), 0.5f, 0.5f);
   auto* frame = add_nine_patch<NinePatchWithHue>(this, "yellow_border.png", ss_stretch, frame_area, true, 0.48f, 0.47f);
+  if (frame) frame->setName("frame");
   set_design_tint(frame, design);
   return true;
 }
