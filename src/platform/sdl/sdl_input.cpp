@@ -58,10 +58,12 @@ void SdlInput::handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      if (event.type == SDL_KEYDOWN) key_repeating_ = event.key.repeat != 0;
       handleKey(event);
       break;
     case SDL_TEXTINPUT:
-      dispatcher->injectTextInput(event.text.text);
+      // A held key types once: the text of its repeats is dropped.
+      if (!key_repeating_) dispatcher->injectTextInput(event.text.text);
       break;
     case SDL_WINDOWEVENT:
       handleWindowEvent(event);

@@ -3,7 +3,8 @@
 //
 // The left mouse button is one finger (touch id 0); Esc is the back key,
 // Backspace and Enter have codes of their own; typed text goes to the text
-// listener (SDL's text input is on while the video subsystem runs);
+// listener (SDL's text input is on while the video subsystem runs), once
+// per key press: a held key's repeated text is dropped;
 // minimising and restoring the window send the current application to the
 // background and back; a resize updates the director's frame size and the
 // renderer's window size (the picture keeps its aspect, base/letterbox.h);
@@ -45,6 +46,7 @@ class SdlInput {
   float pixels_per_point_x_ = 1, pixels_per_point_y_ = 1;
   bool finger_down_ = false;
   bool in_background_ = false;
+  bool key_repeating_ = false;  // the last key down was a held key's repeat
 };
 
 }  // namespace platform
