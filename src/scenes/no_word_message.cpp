@@ -9,7 +9,7 @@
 namespace {
 
 constexpr float kAspect = 0.7f;
-constexpr unsigned kLines = 4;
+constexpr unsigned kLines = 6;  // room for six rows keeps both languages clear of the button
 
 }  // namespace
 
