@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <memory>
 
+#include "platform/resources/stored_changes.h"
 #include "storage/sql_exceptions.h"
 
 namespace {
@@ -34,6 +35,8 @@ SqlDatabase::SqlDatabase(const std::string& path, bool exclusive_wal) {
     throw SqlDatabaseException("Unable to open/create database file.", rc & 0xFF);
   }
   setBusyTimeout(mnBusyTimeoutMs);
+  // Every commit, explicit or not, tells the platform (the browser copies the files after one).
+  sqlite3_commit_hook(mpDB, [](void*) { platform::StoredChanges::note(); return 0; }, nullptr);
   if (exclusive_wal) sqlExecute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode=WAL;");
 }
 

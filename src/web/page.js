@@ -1,0 +1,114 @@
+// The page's side of the game, run before main: the options from the query,
+// the saved files read back from the browser's storage, one tab at a time,
+// and the copying of the saves after each change.
+var starloomOptions = ["language", "russia", "consent", "online", "time-scale", "dpi", "stats", "marks"];
+
+Module.arguments = [];
+Module.starloomAutomation = new URLSearchParams(window.location.search).has("automation");
+new URLSearchParams(window.location.search).forEach(function (value, key) {
+  // The folders, the size and the driver's channel are the page's own.
+  if (starloomOptions.indexOf(key) < 0) return;
+  Module.arguments.push("--" + key);
+  if (value !== "") Module.arguments.push(value);
+});
+
+// The automation driver's JSON commands (desktop/automation/driver.h), for a
+// page opened with ?automation: a request object in, the answer object out.
+Module.starloomDrive = function (request) {
+  var line = typeof request === "string" ? request : JSON.stringify(request);
+  return JSON.parse(Module.ccall("starloom_drive", "string", ["string"], [line]));
+};
+
+Module.starloomPage = {
+  status: function (text) {
+    var element = document.getElementById("status");
+    if (element) element.textContent = text;
+  },
+  failed: function (why) {
+    Module.starloomPage.stopped = why;
+    Module.starloomPage.status("The game cannot start: " + why);
+    document.body.classList.add("stopped");
+  },
+  started: function () {
+    Module.starloomPage.running = true;
+    document.body.classList.add("running");
+  },
+  // The game's exit: once the saves are stored, the page starts again.
+  restart: function () {
+    if (Module.starloomPage.restarting) return;
+    Module.starloomPage.restarting = true;
+    Module.starloomSaves.whenStored(function () { window.location.reload(); });
+  }
+};
+
+// One copy to the browser's storage at a time; a change during a copy asks
+// for another one after it. The page tells when the last copy finished.
+Module.starloomSaves = {
+  dirty: false,
+  inFlight: false,
+  lastStored: 0,
+  waiting: [],
+  changed: function () {
+    var saves = Module.starloomSaves;
+    saves.dirty = true;
+    if (!saves.inFlight) saves.store();
+  },
+  store: function () {
+    var saves = Module.starloomSaves;
+    saves.dirty = false;
+    saves.inFlight = true;
+    FS.syncfs(false, function (error) {
+      saves.inFlight = false;
+      if (error) {
+        saves.dirty = true;  // the next change or hiding tries again
+        Module.starloomPage.status("Saving failed: " + error);
+        return;
+      }
+      saves.lastStored = Date.now();
+      Module.starloomPage.status("Saved at " + new Date(saves.lastStored).toLocaleTimeString());
+      if (saves.dirty) { saves.store(); return; }
+      var waiting = saves.waiting;
+      saves.waiting = [];
+      waiting.forEach(function (then) { then(); });
+    });
+  },
+  whenStored: function (then) {
+    var saves = Module.starloomSaves;
+    if (!saves.dirty && !saves.inFlight) { then(); return; }
+    saves.waiting.push(then);
+    if (!saves.inFlight) saves.store();
+  }
+};
+
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  // Until the stored files are back nothing starts: start-up would install
+  // fresh files and the next copy would overwrite the saved game.
+  FS.mkdir("/save");
+  FS.mount(IDBFS, {}, "/save");
+  addRunDependency("starloom-saves");
+  FS.syncfs(true, function (error) {
+    if (error) {
+      Module.starloomPage.failed("the saved game could not be read from the browser's storage (" + error + ")");
+      return;
+    }
+    removeRunDependency("starloom-saves");
+  });
+  // File locks do nothing in a browser: a lock held while the page lives
+  // keeps a second tab from running on the same saves.
+  if (navigator.locks) {
+    addRunDependency("starloom-tab");
+    navigator.locks.request("starloom-game", { ifAvailable: true }, function (lock) {
+      if (!lock) {
+        Module.starloomPage.failed("the game is already open in another tab or window");
+        return undefined;
+      }
+      removeRunDependency("starloom-tab");
+      return new Promise(function () {});
+    });
+  }
+});
+
+document.addEventListener("visibilitychange", function () {
+  if (document.hidden && Module.starloomPage.running) Module.starloomSaves.changed();
+});
