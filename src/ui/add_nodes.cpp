@@ -13,7 +13,7 @@ platform::Label* make_label(const font_descriptor& font, const std::string& text
     return platform::Label::createWithTTF(text, font.file, static_cast<float>(font.size), platform::Size::zero(),
                                           alignment, platform::VerticalTextAlignment::Center);
   }
-  return platform::Label::createWithBMFont(font.file, text, alignment, 0);
+  return platform::Label::createWithBitmapFont(font.file, text, alignment, 0);
 }
 
 }  // namespace

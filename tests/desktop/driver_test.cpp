@@ -66,7 +66,7 @@ class DriverTest : public ::testing::Test {
     inner->setName("inner");
     panel->addChild(inner);
     child("far", 500, 10, 10, 10);
-    label = platform::Label::createWithBMFont(std::string(STARLOOM_FIXTURES_DIR) + "/io/tiny.fnt", "Hi");
+    label = platform::Label::createWithBitmapFont(std::string(STARLOOM_FIXTURES_DIR) + "/io/tiny.fnt", "Hi");
     if (label) {
       label->setName("title");
       screen->addChild(label);

@@ -7,9 +7,10 @@
 
 namespace platform {
 
-Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextAlignment alignment,
-                               float maxLineWidth) {
-  return createSpriteWith<Label>([&](Label& l) { return l.initWithBMFont(fntFile, text, alignment, maxLineWidth); });
+Label* Label::createWithBitmapFont(const std::string& fntFile, const std::string& text, TextAlignment alignment,
+                                   float maxLineWidth) {
+  return createSpriteWith<Label>(
+      [&](Label& l) { return l.initWithBitmapFont(fntFile, text, alignment, maxLineWidth); });
 }
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
@@ -21,8 +22,8 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
 Label::Label() = default;
 Label::~Label() = default;
 
-bool Label::initWithBMFont(const std::string& fntFile, const std::string& text, TextAlignment alignment,
-                           float maxLineWidth) {
+bool Label::initWithBitmapFont(const std::string& fntFile, const std::string& text, TextAlignment alignment,
+                               float maxLineWidth) {
   return initWithFont(makeBitmapLabelFont(fntFile), text, alignment, Size(maxLineWidth, 0));
 }
 

@@ -35,16 +35,16 @@ enum class VerticalTextAlignment { Top = 0, Center = 1, Bottom = 2 };
 class Label : public Node {
  public:
   // Autoreleased; nullptr when the font cannot be loaded (logged).
-  static Label* createWithBMFont(const std::string& fntFile, const std::string& text,
-                                 TextAlignment alignment = TextAlignment::Left, float maxLineWidth = 0);
+  static Label* createWithBitmapFont(const std::string& fntFile, const std::string& text,
+                                     TextAlignment alignment = TextAlignment::Left, float maxLineWidth = 0);
   static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                               const Size& dimensions = Size::zero(), TextAlignment alignment = TextAlignment::Left,
                               VerticalTextAlignment vertical = VerticalTextAlignment::Top);
   Label();
   ~Label() override;
 
-  bool initWithBMFont(const std::string& fntFile, const std::string& text, TextAlignment alignment,
-                      float maxLineWidth);
+  bool initWithBitmapFont(const std::string& fntFile, const std::string& text, TextAlignment alignment,
+                          float maxLineWidth);
   bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,
                    TextAlignment alignment, VerticalTextAlignment vertical);
 

@@ -44,7 +44,7 @@ bool ModalLayer::coverRunningScene() {
 
 platform::Label* ModalLayer::addLine(const std::string& text, float y, float height) {
   const platform::Size& size = getContentSize();
-  auto* label = platform::Label::createWithBMFont(kFont, text, platform::TextAlignment::Center);
+  auto* label = platform::Label::createWithBitmapFont(kFont, text, platform::TextAlignment::Center);
   if (!label) return nullptr;
   // Fit the line's height, and its width when the text is long.
   float scale = label->getLineHeight() > 0 ? size.height * height / label->getLineHeight() : 1;

@@ -29,7 +29,7 @@ bool UnlockBanner::init() {
   band->drawSolidRect({0, 0}, {getContentSize().width, getContentSize().height},
                       platform::Color4F(0.02f, 0.03f, 0.08f, 0.85f));
   addChild(band);
-  label_ = platform::Label::createWithBMFont(ModalLayer::kFont, "", platform::TextAlignment::Center);
+  label_ = platform::Label::createWithBitmapFont(ModalLayer::kFont, "", platform::TextAlignment::Center);
   if (label_) {
     label_->setAnchorPoint({0.5f, 0.5f});
     label_->setPosition(getContentSize().width / 2, getContentSize().height / 2);

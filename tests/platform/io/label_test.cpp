@@ -45,7 +45,7 @@ class LabelTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(LabelTest, BitmapLabelIsAsLargeAsItsTextWithOneSpritePerLetter) {
-  Held label(Label::createWithBMFont(kTiny, "AB A"));
+  Held label(Label::createWithBitmapFont(kTiny, "AB A"));
   ASSERT_TRUE(label.label);
   EXPECT_EQ(label->getContentSize(), platform::Size(20, 10));
   EXPECT_FLOAT_EQ(label->getLineHeight(), 10);
@@ -58,7 +58,7 @@ TEST_F(LabelTest, BitmapLabelIsAsLargeAsItsTextWithOneSpritePerLetter) {
 }
 
 TEST_F(LabelTest, WrapsAndAlignsWhenGivenAWidth) {
-  Held label(Label::createWithBMFont(kTiny, "AB AB", TextAlignment::Center));
+  Held label(Label::createWithBitmapFont(kTiny, "AB AB", TextAlignment::Center));
   ASSERT_TRUE(label.label);
   label->setDimensions(15, 0);
   EXPECT_EQ(label->getStringNumLines(), 2);
@@ -73,7 +73,7 @@ TEST_F(LabelTest, WrapsAndAlignsWhenGivenAWidth) {
 }
 
 TEST_F(LabelTest, LettersCanBeRecolouredAndScaledOneByOne) {
-  Held label(Label::createWithBMFont(kTiny, "ЖЁё"));
+  Held label(Label::createWithBitmapFont(kTiny, "ЖЁё"));
   ASSERT_TRUE(label.label);
   ASSERT_EQ(label->getStringLength(), 3u);
   for (size_t i = 0; i < 3; ++i) ASSERT_NE(label->getLetter(i), nullptr) << i;
@@ -100,8 +100,8 @@ TEST_F(LabelTest, FontsThatCannotBeLoadedGiveNoLabel) {
                             "page id=0 file=\"nowhere.png\"\n");
   std::string junk = putFile(dir, "junk.ttf", "not a font at all");
   LogCapture log;
-  EXPECT_EQ(Label::createWithBMFont(dir.file("absent.fnt"), "A"), nullptr);
-  EXPECT_EQ(Label::createWithBMFont(fnt, "A"), nullptr);
+  EXPECT_EQ(Label::createWithBitmapFont(dir.file("absent.fnt"), "A"), nullptr);
+  EXPECT_EQ(Label::createWithBitmapFont(fnt, "A"), nullptr);
   EXPECT_EQ(Label::createWithTTF("A", junk, 20), nullptr);
   EXPECT_GE(log.lines.size(), 3u);
 }
