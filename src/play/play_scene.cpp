@@ -326,7 +326,8 @@ void PlayScene::update_for_ad() {
       convertToWorldSpace(Vec2(head_box.getMinX() + 0.558f * head_box.size.width,
                                head_box.getMinY() + 0.8f * head_box.size.height)));
   float desk_h = message_desk->getBoundingBox().size.height;
-  message_desk_home = Vec2(message_desk_area.position.x, head_box.getMinY() - 0.4f * desk_h);
+  // Over the top panel, whole on the screen.
+  message_desk_home = Vec2(message_desk_area.position.x, head_y - 0.5f * desk_h);
   message_desk->setPosition(message_desk_home);
 }
 
