@@ -223,7 +223,6 @@ class PlayScene : public GameScene, public PlayReadout {
   // Dialogs.
   void show_part_dialog(platform::Node* dialog);
   void close_part_dialog(platform::Node* dialog);
-  bool is_part_dialog_open() const;
   // A dialog, the letter square or the rating mode open, the notice not
   // counted: what timers that open things wait for.
   bool has_blocking_dialog();

@@ -30,8 +30,6 @@ std::u32string localized(ge_localized_strings index) {
 
 }  // namespace
 
-bool PlayScene::is_part_dialog_open() const { return overlay->isVisible(); }
-
 bool PlayScene::has_openned_dialogs() {
   return overlay->isVisible() || send_button->isVisible() || GameScene::has_openned_dialogs();
 }

@@ -339,6 +339,43 @@ TEST_F(PlayModes, AVideoThatFailsToShowResumesThePlay) {
   EXPECT_GT(engine().get_elapsed_time(), clock);
 }
 
+TEST_F(PlayModes, OffersWaitWhileADialogIsOpen) {
+  open();
+  no_presents_left();
+  offer_ready();
+  tap_path("PlayHead/crystal_icon");  // the crystals' info dialog
+  ASSERT_NE(play->get_dialog(), nullptr);
+  step(40);
+  EXPECT_FALSE(shown("video_offer"));
+  play->close_all_dialogs();
+  step(0.2f);
+  EXPECT_TRUE(shown("video_offer")) << "offered once the dialog is gone";
+
+  play->close_all_dialogs();
+  engine().add_seconds(-5700);
+  play->show_skip_word_dialog();
+  step(1);
+  EXPECT_FALSE(head->is_add_time_visible());
+  EXPECT_FALSE(shown("AddTimeDescriptionDialog"));
+  play->close_all_dialogs();
+  step(0.2f);
+  EXPECT_TRUE(head->is_add_time_visible());
+  EXPECT_TRUE(shown("AddTimeDescriptionDialog"));
+}
+
+TEST_F(PlayModes, ThePanelsInfoDialogsAndTheTwentyStarsOfAVisit) {
+  switch_on(pk_blitz);
+  open();
+  for (const char* icon : {"PlayHead/crystal_icon", "PlayHead/cryptocoin_icon", "PlayHead/blitz_icon"}) {
+    tap_path(icon);
+    EXPECT_NE(play->get_dialog(), nullptr) << icon;
+    play->close_all_dialogs();
+  }
+  for (int word_guessed = 0; word_guessed < 21; ++word_guessed) play->showNextStar();
+  EXPECT_EQ(play->get_next_star(), PlayScene::kStars) << "the 21st word adds no star";
+  for (unsigned i = 0; i < PlayScene::kStars; ++i) EXPECT_TRUE(play->get_star(i)->isVisible()) << i;
+}
+
 TEST_F(PlayModes, TheRatingModeReportsTheMarkedAssociations) {
   open();
   finish_word_and_animation();
