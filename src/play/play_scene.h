@@ -187,6 +187,8 @@ class PlayScene : public GameScene, public PlayReadout {
 
  protected:
   bool init_scene();
+  // Nothing while the video plays; otherwise the base's back key.
+  void on_back_key() override;
 
  private:
   // Set-up, in the order the screen is built.

@@ -22,6 +22,10 @@ bool PlayScene::make_keyboard() {
   return true;
 }
 
+void PlayScene::on_back_key() {
+  if (!video_playing) GameScene::on_back_key();
+}
+
 bool PlayScene::is_typing_time() { return !video_playing && !has_blocking_dialog() && is_word_in_play(); }
 
 void PlayScene::close_notice_for_typing() {

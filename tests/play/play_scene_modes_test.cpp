@@ -315,6 +315,9 @@ TEST_F(PlayModes, TheVideoStopsTheGameAndEveryTimerUntilItIsGone) {
   EXPECT_EQ(engine().get_geton_amnt(), coins) << "no mining";
   type("p");
   EXPECT_EQ(strip_text(), "??????") << "no typing under the video";
+  press_key(platform::kKeyBack);
+  press_key(platform::kKeyBackspace);
+  EXPECT_EQ(visits(GE_MAIN_MENU_SCENE), 1) << "the back key does not leave under the video";
   ASSERT_NE(kit.ads_listener, nullptr);
   kit.ads_listener->onReward("rewarded_ads_AdMob", "crystals", 15);
   kit.ads_listener->onAdDidDismiss("rewarded_ads_AdMob");
