@@ -64,9 +64,10 @@ bool HintDialog::make_button(float x, const Color4F& fill, ge_localized_strings 
   button->drawSolidRect({0, 0}, {size.width, size.height}, fill);
   button->setName(button_name);
   addChild(button);
-  if (!add_label(button, play_text(text), 1, Color4B::WHITE, node_area(button, 0.5f, 0.5f, 1, 0.7f),
-                 platform::TextAlignment::Center, 1))
-    return false;
+  auto* label = add_label(button, play_text(text), 1, Color4B::WHITE, node_area(button, 0.5f, 0.5f, 1, 0.7f),
+                          platform::TextAlignment::Center, 1);
+  if (!label) return false;
+  label->setName(std::string(button_name) + "_label");
   return make_one_state_increasing_button(
              button, [action] { if (*action) (*action)(); }, kButtonSound, false) != nullptr;
 }
