@@ -73,7 +73,7 @@ platform::WindowSettings window_settings(const desktop::DesktopOptions& options,
 struct Game {
   AppDelegate delegate;
   std::unique_ptr<platform::Window> window;
-  platform::GlRenderer renderer;
+  std::unique_ptr<platform::GlRenderer> renderer;  // made once the canvas has its context
   std::unique_ptr<platform::FrameLoop> loop;
   std::unique_ptr<platform::BrowserLoop> browser;
   std::unique_ptr<desktop::AutomationDriver> driver;
@@ -89,18 +89,19 @@ std::unique_ptr<desktop::AutomationDriver> make_driver(Game& game) {
   return std::make_unique<desktop::AutomationDriver>(desktop::AutomationDriver::Effects{
       [&game] { game.loop->present(); },
       [&game](const std::string& path, std::string& error) {
-        return desktop::save_design_screenshot(game.renderer, path, error);
+        return desktop::save_design_screenshot(*game.renderer, path, error);
       }});
 }
 
 }  // namespace
 
 // The driver's JSON commands from the page (Module.starloomDrive); the answer
-// stays valid until the next command.
+// stays valid until the next command. Without ?automation the browser's frames
+// step the game too, so only the commands that read (tree, state) are exact.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* starloom_drive(const char* request) {
   static std::string answer;
   if (!g_game || !g_game->driver) {
-    answer = R"({"ok":false,"error":"the page was not opened for the driver (?automation)"})";
+    answer = R"json({"ok":false,"error":"the game has not started"})json";
   } else {
     answer = g_game->driver->handle(request);
   }
@@ -121,8 +122,9 @@ int main(int argc, char** argv) {
     tell_page_failed("no canvas: " + error);
     return 1;
   }
-  game->renderer.setClearColor(platform::Color4F(0, 9 / 255.0f, 37 / 255.0f, 1));
-  game->loop = std::make_unique<platform::FrameLoop>(*game->window, game->renderer);
+  game->renderer = std::make_unique<platform::GlRenderer>();
+  game->renderer->setClearColor(platform::Color4F(0, 9 / 255.0f, 37 / 255.0f, 1));
+  game->loop = std::make_unique<platform::FrameLoop>(*game->window, *game->renderer);
   game->loop->setQuitHandler([game] { game->delegate.doExit(); });
   if (!game->delegate.didFinishLaunching()) {
     tell_page_failed("the game could not start");
@@ -130,10 +132,8 @@ int main(int argc, char** argv) {
   }
   game->browser = std::make_unique<platform::BrowserLoop>(*game->loop);
   game->browser->setTimeScale(options.time_scale);
-  if (automated()) {
-    game->driver = make_driver(*game);
-    game->browser->setStepping(false);
-  }
+  game->driver = make_driver(*game);
+  if (automated()) game->browser->setStepping(false);
   game->browser->setOnHidden([] { EM_ASM({ Module.starloomSaves.changed(); }); });
   // A page has nothing to close: the game's exit starts it again at the menu,
   // once the saves are stored.
