@@ -21,6 +21,7 @@
 
 #include "app/base_scene.h"
 #include "app/scene_manager.h"
+#include "host/desktop_host_activity.h"
 #include "platform/net/recording_http_client.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/resources/file_utils.h"
@@ -64,6 +65,8 @@ class Game {
     files.setAssetRoot(STARLOOM_ASSETS_DIR);
     files.setWritablePath(data_.string());
     platform::HttpClient::setCurrent(&http_);
+    // Consent given, as the end-to-end scripts start: no dialog over the menu.
+    host::DesktopHostActivity::instance().setSettings({std::nullopt, 1});
   }
   ~Game() {
     director().reset();

@@ -25,6 +25,8 @@
 //                              engine is in that state; "waited" seconds
 //   state                      game_state.h
 //   screenshot {"path"}        the running scene drawn once at design size, PNG
+//   stats {"shown"?}           switches the statistics overlay; the last
+//                              frame's logic_ms, submission_ms, draw_calls, nodes
 //
 // Game time passes only inside advance and wait_for. Points are in design
 // pixels from the top left. An answer says "ended":true once the program

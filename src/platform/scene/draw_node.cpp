@@ -113,10 +113,12 @@ void DrawNode::clear() {
 
 void DrawNode::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   if (points_.empty()) return;
-  std::vector<Vertex2D> vertices;
-  std::vector<std::uint16_t> indices;
-  vertices.reserve(points_.size());
-  indices.reserve(points_.size());
+  // Shared by every shape (drawing is main-thread only) and kept between
+  // frames, so a steady frame allocates nothing here.
+  static std::vector<Vertex2D> vertices;
+  static std::vector<std::uint16_t> indices;
+  vertices.clear();
+  indices.clear();
   auto submit = [&] {
     DrawCommand command;
     command.vertices = vertices.data();

@@ -34,10 +34,17 @@ Rect effectiveCapInsets(const Size& frameSize, const Rect& capInsets) {
 
 std::vector<NinePatchPiece> ninePatchPieces(const Size& frameSize, const Rect& capInsets,
                                             const Size& contentSize) {
+  std::vector<NinePatchPiece> pieces;
+  ninePatchPieces(frameSize, capInsets, contentSize, pieces);
+  return pieces;
+}
+
+void ninePatchPieces(const Size& frameSize, const Rect& capInsets, const Size& contentSize,
+                     std::vector<NinePatchPiece>& pieces) {
   Rect insets = effectiveCapInsets(frameSize, capInsets);
   Axis x = splitAxis(frameSize.width, insets.origin.x, insets.size.width, contentSize.width);
   Axis y = splitAxis(frameSize.height, insets.origin.y, insets.size.height, contentSize.height);
-  std::vector<NinePatchPiece> pieces;
+  pieces.clear();
   for (int row = 0; row < 3; ++row) {
     // Frame rows count down from the top, content rows up from the bottom.
     float top = contentSize.height - y.target[row];
@@ -52,7 +59,6 @@ std::vector<NinePatchPiece> ninePatchPieces(const Size& frameSize, const Rect& c
       }
     }
   }
-  return pieces;
 }
 
 NinePatch* NinePatch::create(const std::string& frameName, const Rect& capInsets) {
@@ -93,7 +99,9 @@ Rect insideNeighbours(const NinePatchPiece& piece) {
 
 void NinePatch::addQuads(QuadList& quads, const AffineTransform& nodeToWorld, Color4B color) {
   SpriteFrame* frame = getSpriteFrame();
-  for (const auto& piece : ninePatchPieces(frame->getRect().size, cap_insets_, getContentSize())) {
+  static std::vector<NinePatchPiece> pieces;  // main thread only; keeps its room between draws
+  ninePatchPieces(frame->getRect().size, cap_insets_, getContentSize(), pieces);
+  for (const auto& piece : pieces) {
     quads.add(*frame, insideNeighbours(piece), flippedTarget(piece.target), flip(), nodeToWorld,
               color);
   }

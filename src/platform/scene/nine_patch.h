@@ -24,9 +24,12 @@ struct NinePatchPiece {
   Rect target;  // node content, y up from the bottom-left
 };
 
-// The pieces with an area, in drawing order (rows top to bottom).
+// The pieces with an area, in drawing order (rows top to bottom); the
+// second form fills `pieces` in place, keeping its room.
 std::vector<NinePatchPiece> ninePatchPieces(const Size& frameSize, const Rect& capInsets,
                                             const Size& contentSize);
+void ninePatchPieces(const Size& frameSize, const Rect& capInsets, const Size& contentSize,
+                     std::vector<NinePatchPiece>& pieces);
 
 // The insets in force: `capInsets`, or the default thirds.
 Rect effectiveCapInsets(const Size& frameSize, const Rect& capInsets);

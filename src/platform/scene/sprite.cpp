@@ -108,7 +108,9 @@ void Sprite::addQuads(QuadList& quads, const AffineTransform& nodeToWorld, Color
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   if (!frame_) return;
-  QuadList quads;
+  // One list for every sprite (drawing is main-thread only): submit empties
+  // it and keeps its room, so a steady frame allocates nothing here.
+  static QuadList quads;
   addQuads(quads, nodeToWorld, premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
   ProgramState* state = program_state_.get();
   quads.submit(renderer, frame_->getTexture()->handle(), state ? state->program()->handle() : 0,
