@@ -24,6 +24,7 @@
 #include "ui/buttons.h"
 #include "ui/dialogs.h"
 #include "ui/game_message_box.h"
+#include "ui/label_fit.h"
 
 using platform::Color4B;
 using platform::Node;
@@ -38,6 +39,8 @@ constexpr std::uint8_t kLockOpacity = 150;
 constexpr float kFadeStep = 2.8f / 15;
 constexpr float kErrorAspect = 0.7f;
 constexpr float kSimpleAspect = 0.8f;
+constexpr float kPriceRoom = 0.62f;   // of the tag's width: its body, without the hole
+constexpr float kCounterGap = 0.1f;   // of the coin's width
 
 void store_gift_value(gs_presents_kind kind, int value) {
   if (DB* store = get_db_manager()) store->updateGiftValue(kind, value);
@@ -121,6 +124,9 @@ bool GiftScene::add_cell(Node* panel, gs_presents_kind kind, const node_area& ar
                           platform::TextAlignment::Center, 1);
   if (!price) return false;
   price->setName("price");
+  // Three figures at the area's height would run over the tag's hole and
+  // right end: they shrink to the tag's body.
+  set_label_line(price, price->getString(), price->getScale(), kPriceRoom * tag->getContentSize().width);
 
   const gift_cell_content& c = gift_content(kind);
   node_area content_area(cell, c.x, c.y, c.w, c.h);
@@ -154,6 +160,10 @@ bool GiftScene::add_counter(Node* panel) {
   SpriteWithHue* coin = add_hue_sprite(panel, "ccoin.png", node_area(panel, 0.935f, 0.94f, 0.5f, 0.06f), true);
   if (!coin) return false;
   coin->setName("counter_coin");
+  // The coin is as wide as the panel is tall times its share, so on some
+  // screens it reaches over the counter's end: the figures end just before it.
+  platform::Rect coin_box = coin->getBoundingBox();
+  counter->setPositionX(std::min(counter->getPositionX(), coin_box.getMinX() - kCounterGap * coin_box.size.width));
   return true;
 }
 

@@ -337,6 +337,18 @@ TEST_F(GiftSceneTest, PriceTagsShowWhatThePlayerCanPay) {
   EXPECT_EQ(gifts()->get_counter()->getString(), "20");
 }
 
+TEST_F(GiftSceneTest, PricesStayOnTheirTagsAndTheCounterEndsBeforeItsCoin) {
+  open_with(1234);
+  for (unsigned kind = 0; kind < kPresentsKindCount; ++kind) {
+    platform::Node* tag = node("panel/lock_" + std::to_string(kind) + "/tag");
+    ASSERT_NE(tag, nullptr);
+    platform::Rect price = tag->getChildByName("price")->getBoundingBox();
+    EXPECT_GE(price.getMinX(), 0.25f * tag->getContentSize().width) << kind;
+    EXPECT_LE(price.getMaxX(), 0.95f * tag->getContentSize().width) << kind;
+  }
+  EXPECT_LE(gifts()->get_counter()->getBoundingBox().getMaxX(), node("panel/counter_coin")->getBoundingBox().getMinX());
+}
+
 TEST_F(GiftSceneTest, TheCounterShrinksForLongAmountsAndKeepsItsScaleForShortOnes) {
   struct Case {
     unsigned coins;
