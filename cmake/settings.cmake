@@ -21,6 +21,15 @@ list(GET _texture_parts 1 STARLOOM_TEXTURE_KEY_1)
 list(GET _texture_parts 2 STARLOOM_TEXTURE_KEY_2)
 list(GET _texture_parts 3 STARLOOM_TEXTURE_KEY_3)
 
+# How the settings store journals its writes. The desktop keeps WAL; the web
+# build takes TRUNCATE, since its copies to the browser's storage copy each
+# changed file whole. Never MEMORY or OFF: a copy taken in the middle of a
+# transaction must carry its journal.
+set(STARLOOM_JOURNAL_MODE "WAL" CACHE STRING "SQLite journal mode of the settings store: WAL, DELETE or TRUNCATE")
+if(NOT STARLOOM_JOURNAL_MODE MATCHES "^(WAL|DELETE|TRUNCATE)$")
+  message(FATAL_ERROR "STARLOOM_JOURNAL_MODE is WAL, DELETE or TRUNCATE, not ${STARLOOM_JOURNAL_MODE}")
+endif()
+
 include(${CMAKE_SOURCE_DIR}/assets/words/versions.cmake)
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/build_settings.h.in

@@ -35,8 +35,9 @@ bool DB_Base::init() {
   return settings_db_ != nullptr;
 }
 
-// WAL with synchronous NORMAL: every change is written at once, and this
-// keeps each write cheap without risking the file on a crash.
+// WAL (the build's journal mode; the web build's is TRUNCATE) with
+// synchronous NORMAL: every change is written at once, and this keeps each
+// write cheap without risking the file on a crash.
 void DB_Base::open_settings() {
   settings_db_.reset();
   for (const auto& file : db_files_) {
@@ -48,7 +49,8 @@ void DB_Base::open_settings() {
     }
     try {
       auto db = std::make_unique<SqlDatabase>(file.writable_path, false);
-      db->sqlExecute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+      std::string pragmas = std::string("PRAGMA journal_mode=") + build_settings::journal_mode + "; PRAGMA synchronous=NORMAL;";
+      db->sqlExecute(pragmas.c_str());
       settings_db_ = std::move(db);
     } catch (const SqlDatabaseException& e) {
       game_log(std::string("settings.db cannot be opened: ") + e.what());

@@ -60,10 +60,15 @@ Module.starloomSaves = {
     FS.syncfs(false, function (error) {
       saves.inFlight = false;
       if (error) {
-        saves.dirty = true;  // the next change or hiding tries again
-        Module.starloomPage.status("Saving failed: " + error);
+        // A file went away during the copy, or the storage refused: again
+        // soon, waiting longer each time.
+        saves.dirty = true;
+        saves.retryMs = Math.min(5000, (saves.retryMs || 100) * 2);
+        Module.starloomPage.status("Saving failed (" + error + "), trying again");
+        setTimeout(function () { if (!saves.inFlight) saves.store(); }, saves.retryMs);
         return;
       }
+      saves.retryMs = 0;
       saves.lastStored = Date.now();
       Module.starloomPage.status("Saved at " + new Date(saves.lastStored).toLocaleTimeString());
       if (saves.dirty) { saves.store(); return; }

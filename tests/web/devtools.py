@@ -139,10 +139,12 @@ class Page:
         self.call("Page.navigate", url=url)
 
     def wait_until(self, expression, seconds, poll=0.1):
-        """Polls the expression until it is true; its last value."""
+        """Polls the expression until it is true; its last value. A script
+        error (the page still loading) counts as not yet."""
         deadline = time.monotonic() + seconds
+        guarded = "(function () { try { return (%s); } catch (e) { return null; } })()" % expression
         while True:
-            value = self.evaluate(expression)
+            value = self.evaluate(guarded)
             if value or time.monotonic() > deadline:
                 return value
             time.sleep(poll)

@@ -66,10 +66,9 @@ class WebPageTest(unittest.TestCase):
     def test_reaches_the_menu_in_real_time(self):
         with Browser.start() as browser:
             page = self.open_page(browser)
-            scene = page.wait_until(
-                "(%s) === 'MainMenuScene' || (Module.starloomPage && Module.starloomPage.stopped)"
-                % "Module.starloomPage && Module.starloomPage.running ? "
-                  "Module.starloomDrive({cmd: 'state'}).scene_name : null", MENU_SECONDS)
+            scene = page.wait_until("Module.starloomPage.stopped || "
+                                    "Module.starloomDrive({cmd: 'state'}).scene_name === 'MainMenuScene'",
+                                    MENU_SECONDS)
             stopped = page.evaluate("Module.starloomPage.stopped || ''")
             self.assertEqual(stopped, "", "the page stopped: " + str(stopped))
             self.assertTrue(scene, "no menu after %d s; shown: %s" % (MENU_SECONDS, shown_scene(page)))
@@ -80,8 +79,8 @@ class WebPageTest(unittest.TestCase):
     def test_the_driver_plays_through_the_page(self):
         with Browser.start() as browser:
             page = self.open_page(browser, "?automation", width=540, height=900, ratio=2)
-            self.assertTrue(page.wait_until("!!(Module.starloomPage && Module.starloomPage.running)", MENU_SECONDS),
-                            page.evaluate("Module.starloomPage && Module.starloomPage.stopped"))
+            self.assertTrue(page.wait_until("Module.starloomPage.running", MENU_SECONDS),
+                            page.evaluate("Module.starloomPage.stopped"))
             reader, writer = page.driver_transport()
             game = Driver(reader, writer)
             game.wait_for(scene="MainMenuScene", seconds=10)
