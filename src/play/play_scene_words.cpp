@@ -90,7 +90,7 @@ void PlayScene::show_no_word() {
   selected_letters->setVisible(false);
   GameStringManager* strings = get_string_manager();
   const char32_t* text = strings ? strings->get_localized_string(GE_STR_NO_WORDS, ge_cur_locale) : nullptr;
-  platform::Node* message = show_dialog_ok(this, "error_icon.png", text, 0.7f, 4, [this] {
+  platform::Node* message = show_dialog_ok(this, "error_icon.png", text, 0.7f, 6, [this] {
     close_all_dialogs();
     if (GameSceneManager* scenes = get_scene_manager()) scenes->SwitchSceneBack();
   });

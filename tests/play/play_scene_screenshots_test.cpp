@@ -40,6 +40,7 @@ class PlayScreenshots : public PlaySceneTest {
     const char* name;
     const char* dialog;  // the path of the dialog that must fit the screen, or ""
     Prepare prepare;
+    bool with_words = true;
   };
 
   void shoot(const Shot& shot) {
@@ -54,7 +55,11 @@ class PlayScreenshots : public PlaySceneTest {
         platform::test::Offscreen gl(screen.width, screen.height);
         ASSERT_TRUE(gl.ready());
         ge_cur_locale = language.locale;
-        ship_words({language.word, language.word});
+        if (shot.with_words) {
+          ship_words({language.word, language.word});
+        } else {
+          ship_words({});
+        }
         open(screen.set, {float(screen.width), float(screen.height)});
         if (HasFatalFailure()) return;
         engine().add_crystalls(120);
@@ -92,6 +97,7 @@ TEST_F(PlayScreenshots, WordPauseAndRating) {
            tap_path("send_button");
            step(1.5f);
          }});
+  shoot({"no_word", "", [] {}, false});
   shoot({"final_phase", "", [this] {
            engine().add_seconds(-5750);
            step(0.5f);
