@@ -5,10 +5,12 @@
 #include "platform/scene/node.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
+#include "ui/label_fit.h"
 
 namespace {
 
 constexpr unsigned kPressedSound = 1;
+constexpr float kHeaderRoom = 0.92f;  // of the gap between the corner pieces
 
 platform::Sprite* add_corner(platform::Node* scene, float x, float anchor_x, const char* name) {
   auto* corner = add_sprite(scene, "ps_top_panel_right.png", ss_fit, node_area(scene, x, 1.0f, 0.3f, 0.12f, anchor_x, 1),
@@ -64,6 +66,11 @@ platform::Label* add_scene_header(platform::Node* scene, const scene_top_panel& 
   float y = (box.getMinY() + 0.56f * box.size.height) / scene->getContentSize().height;
   auto* header = add_label(scene, text, 1, platform::Color4B::WHITE, node_area(scene, 0.5f, y, 0.5f, h),
                            platform::TextAlignment::Center, 1);
-  if (header) header->setName("header");
+  if (!header) return nullptr;
+  header->setName("header");
+  // On a tall screen the corner pieces narrow the gap below half the width,
+  // and white text over their white ends cannot be read: a long title shrinks.
+  float room = kHeaderRoom * (panel.right->getBoundingBox().getMinX() - box.getMaxX());
+  set_label_line(header, text, header->getScale(), room);
   return header;
 }

@@ -40,6 +40,7 @@ bool add_scene_top_panel(platform::Node* scene, const scene_icon& icon, scene_to
 
 // The screen's title: font 1, white, centred, one line, in the area
 // (0.5, y, 0.5, h) of the scene with y at the left end piece's bottom plus
-// 0.56 of its height. Null when the font is missing.
+// 0.56 of its height, made smaller when it would reach the end pieces. Null
+// when the font is missing.
 platform::Label* add_scene_header(platform::Node* scene, const scene_top_panel& panel, const std::string& text,
                                   float h);

@@ -78,5 +78,19 @@ TEST_F(BonusScenesTest, EveryNodeOfEachScreenHasAName) {
   }
 }
 
+// White titles over the corner pieces' white ends cannot be read: on a tall
+// phone the gap between them is narrower than the title's area.
+TEST_F(BonusScenesTest, EachTitleStaysBetweenTheCornerPiecesOnATallPhone) {
+  use_device({1080, 2400}, "ru");
+  start();
+  for (int id : kScreens) {
+    open(id);
+    platform::Rect title = node("header")->getBoundingBox();
+    EXPECT_GE(title.getMinX(), node("top_left")->getBoundingBox().getMaxX()) << id;
+    EXPECT_LE(title.getMaxX(), node("top_right")->getBoundingBox().getMinX()) << id;
+    get_scene_manager()->SwitchSceneBack();
+  }
+}
+
 }  // namespace
 }  // namespace bonus_test
