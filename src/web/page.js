@@ -48,15 +48,18 @@ Module.starloomSaves = {
   inFlight: false,
   lastStored: 0,
   waiting: [],
+  changedAt: 0,
   changed: function () {
     var saves = Module.starloomSaves;
     saves.dirty = true;
+    saves.changedAt = Date.now();
     if (!saves.inFlight) saves.store();
   },
   store: function () {
     var saves = Module.starloomSaves;
     saves.dirty = false;
     saves.inFlight = true;
+    var started = Date.now();
     FS.syncfs(false, function (error) {
       saves.inFlight = false;
       if (error) {
@@ -69,13 +72,18 @@ Module.starloomSaves = {
         return;
       }
       saves.retryMs = 0;
-      saves.lastStored = Date.now();
-      Module.starloomPage.status("Saved at " + new Date(saves.lastStored).toLocaleTimeString());
+      saves.lastStored = started;  // what changed before the copy began is stored
+      Module.starloomPage.status("Saved at " + new Date(Date.now()).toLocaleTimeString());
       if (saves.dirty) { saves.store(); return; }
       var waiting = saves.waiting;
       saves.waiting = [];
       waiting.forEach(function (then) { then(); });
     });
+  },
+  // Every change so far is in the browser's storage.
+  synced: function () {
+    var saves = Module.starloomSaves;
+    return !saves.dirty && !saves.inFlight && saves.lastStored > 0 && saves.lastStored >= saves.changedAt;
   },
   whenStored: function (then) {
     var saves = Module.starloomSaves;

@@ -108,9 +108,13 @@ class Page:
         self.next_id = 0
         self.events = []
 
-    def call(self, method, **params):
+    def call(self, method, check_answer=True, **params):
+        """The command's result; with check_answer=False, nothing is awaited
+        (a command that ends the page, such as Page.crash)."""
         self.next_id += 1
         self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        if not check_answer:
+            return {}
         while True:
             message = json.loads(self.ws.receive())
             if message.get("id") == self.next_id:
@@ -155,7 +159,10 @@ class Page:
             out.write(base64.b64decode(data))
 
     def tap(self, x, y):
-        """A real touch of the page at CSS pixels (a user gesture)."""
+        """A real click of the page at CSS pixels (a user gesture): the mouse
+        moves there first, as a real one does (SDL takes the button's
+        position from the last move)."""
+        self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
 

@@ -12,14 +12,19 @@ import http.server
 import json
 import os
 import sys
+import tempfile
 import threading
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "driver"))
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+
 from devtools import Browser, chromium  # noqa: E402
 from driver_client import Driver  # noqa: E402
+from player import pad_key_ids, through_tutorial  # noqa: E402
 
 SITE = os.environ.get("STARLOOM_WEB_SITE", "")
 SHOTS = os.path.join(os.environ.get("STARLOOM_BUILD_DIR", "."), "screenshots")
@@ -39,6 +44,40 @@ def serve(site):
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
+
+
+# The new player's options, as the desktop's play scripts give them.
+PLAYER_QUERY = "?automation&language=en&consent=1"
+RESUMED = ("word", "strip", "associations", "crystals", "score", "coins", "engine", "language")
+
+
+def next_frame(page):
+    """Waits for two of the page's frames: what was sent to it is handled."""
+    page.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))", await_promise=True)
+
+
+def tap_node(page, game, node_id, size):
+    """A real tap of the page at the node's centre: CSS pixels from the
+    node's share of the screen."""
+    node = game.node(node_id)
+    box = node["fraction"]
+    page.tap((box["x"] + box["w"] / 2) * size[0], (box["y"] + box["h"] / 2) * size[1])
+    next_frame(page)
+    game.advance(0.1)
+
+
+def spell_by_taps(page, game, size):
+    """The hidden word spelt on the pad by taps at page coordinates."""
+    ids = pad_key_ids(game)
+    word = game.state()["word"]
+    for slot, letter in enumerate(word):
+        state = game.state()
+        if state["strip"][slot]["letter"] is not None:
+            continue
+        number = next(n for n, key in enumerate(state["pad"])
+                      if key["shown"] and key["letter"].casefold() == letter.casefold() and n in ids)
+        tap_node(page, game, ids[number], size)
+    return word
 
 
 def shown_scene(page):
@@ -89,6 +128,37 @@ class WebPageTest(unittest.TestCase):
             state = game.state()
             self.assertEqual(state["scene_name"], "MainMenuScene")
             print(json.dumps({k: state.get(k) for k in ("scene_name", "language", "coins", "engine")}))
+
+
+    def test_a_new_player_spells_a_word_and_the_page_resumes_it(self):
+        size = (540, 900)  # CSS pixels, at a pixel ratio of 2: not the design's size
+        profile = tempfile.mkdtemp(prefix="starloom-profile-")
+        with Browser.start(profile) as browser:
+            page = self.open_page(browser, PLAYER_QUERY, *size, ratio=2)
+            self.assertTrue(page.wait_until("Module.starloomPage.running", MENU_SECONDS))
+            game = Driver(*page.driver_transport())
+            game.wait_for(scene="MainMenuScene", seconds=10)
+            through_tutorial(game)
+            word = spell_by_taps(page, game, size)
+            game.wait_for(engine="between words", seconds=3)
+            game.advance(2)
+            before = game.state()
+            self.assertEqual((before["score"], "".join(s["letter"] for s in before["strip"])), (1, word))
+            self.assertTrue(page.wait_until("Module.starloomSaves.synced()", 10), "the saves were not copied")
+            page.call("Page.crash", check_answer=False)
+        time.sleep(3)  # real time away from the game
+        with Browser.start(profile) as browser:
+            page = self.open_page(browser, PLAYER_QUERY, *size, ratio=2)
+            self.assertTrue(page.wait_until("Module.starloomPage.running", MENU_SECONDS))
+            game = Driver(*page.driver_transport())
+            game.wait_for(scene="MainMenuScene", seconds=10)
+            game.tap(id="MainMenuScene/play")
+            game.wait_for(scene="PlayScene", seconds=2)
+            after = game.state()
+            game.advance(1.5)  # the frame the page shows is the driver's last
+            page.screenshot(os.path.join(SHOTS, "web_resumed.png"))
+        self.assertEqual({k: after[k] for k in RESUMED}, {k: before[k] for k in RESUMED})
+        self.assertLessEqual(abs(after["time_used"] - before["time_used"]), 1.0)
 
 
 if __name__ == "__main__":
