@@ -16,6 +16,7 @@
 #include "desktop/offline_probe.h"
 #include "desktop/options.h"
 #include "host/desktop_host_activity.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/resources/file_utils.h"
 #include "platform/resources/stored_changes.h"
@@ -106,6 +107,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* starloom_drive(const char* request) 
     answer = g_game->driver->handle(request);
   }
   return answer.c_str();
+}
+
+// The page's first real gesture starts the sound. Effects asked for before it
+// would all sound at once then: they are dropped (the music goes on).
+extern "C" EMSCRIPTEN_KEEPALIVE void starloom_sound_started() {
+  platform::AudioEngine::current().stopAllEffects();
 }
 
 int main(int argc, char** argv) {

@@ -122,6 +122,17 @@ Module.preRun.push(function () {
   }
 });
 
+// The browser lets sound start on the first real key, click or touch (the
+// runtime resumes its audio context then); the game drops what it asked for
+// before. Calls from script are no gestures.
+["keydown", "mousedown", "touchstart"].forEach(function (kind) {
+  document.addEventListener(kind, function first() {
+    if (!Module.starloomPage.running || Module.starloomPage.soundStarted) return;
+    Module.starloomPage.soundStarted = true;
+    Module.ccall("starloom_sound_started", null, [], []);
+  }, true);
+});
+
 document.addEventListener("visibilitychange", function () {
   if (document.hidden && Module.starloomPage.running) Module.starloomSaves.changed();
 });

@@ -26,7 +26,7 @@ import urllib.request
 
 CHROMIUM_FLAGS = ["--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                   "--no-first-run", "--no-default-browser-check", "--disable-background-timer-throttling",
-                  "--disable-renderer-backgrounding", "--autoplay-policy=user-gesture-required"]
+                  "--disable-renderer-backgrounding", "--autoplay-policy=document-user-activation-required"]
 
 
 class ProtocolError(RuntimeError):

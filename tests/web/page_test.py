@@ -114,6 +114,11 @@ class WebPageTest(unittest.TestCase):
             page.screenshot(os.path.join(SHOTS, "web_menu.png"))
             canvas = page.evaluate("[Module.canvas.width, Module.canvas.height]")
             self.assertEqual(canvas, [720, 1280])
+            # Sound waits for the first real gesture, then runs.
+            audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+            self.assertEqual(page.evaluate(audio), "suspended")
+            page.tap(5, 5)
+            self.assertEqual(page.wait_until("(%s) === 'running'" % audio, 5), True, page.evaluate(audio))
 
     def test_the_driver_plays_through_the_page(self):
         with Browser.start() as browser:
