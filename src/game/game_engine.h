@@ -155,7 +155,8 @@ class GameEngine : public Engine {
   virtual void set_on_reward_received_handler(Handler handler) { on_reward = std::move(handler); }
 
   // The paid helps do nothing (no charge, no handler, no event) without
-  // enough crystals or without a current word.
+  // enough crystals or without a word in play: no current word, the pause
+  // between words, or a finished game.
   virtual bool is_available_open_letter() { return crystalls_amount > 14; }
   virtual void open_letter(unsigned position);
   virtual bool is_avalable_skip_word() { return crystalls_amount > 4; }
@@ -202,6 +203,9 @@ class GameEngine : public Engine {
 
   // False while there is no word to play (an empty word base).
   bool has_word() const { return !cur_word.isEmpty(); }
+  // A word is on screen and may still be helped: not between words, not
+  // after the end.
+  bool is_word_in_play() const { return has_word() && !pause_between_words && !game_finished; }
   const WordDescriptor& get_cur_word_descriptor() const { return cur_word; }
   // The drawn batch (its last element is the current word) and the words
   // not drawn yet.

@@ -18,7 +18,7 @@ void GameEngine::add_crystalls(unsigned n) { set_crystalls(static_cast<long long
 void GameEngine::substruct_crystalls_number(int n) { set_crystalls(static_cast<long long>(crystalls_amount) - n); }
 
 void GameEngine::open_letter(unsigned position) {
-  if (!has_word() || !is_available_open_letter()) return;
+  if (!is_word_in_play() || !is_available_open_letter()) return;
   set_crystalls(crystalls_amount - kOpenLetterPrice);
   letter_openned_in_word = true;
   if (on_letter_openned) on_letter_openned(position);
@@ -26,7 +26,7 @@ void GameEngine::open_letter(unsigned position) {
 }
 
 void GameEngine::skip_word() {
-  if (!has_word() || !is_avalable_skip_word()) return;
+  if (!is_word_in_play() || !is_avalable_skip_word()) return;
   set_crystalls(crystalls_amount - kSkipWordPrice);
   set_new_current_word();
   if (on_word_skipped) on_word_skipped();
@@ -34,7 +34,7 @@ void GameEngine::skip_word() {
 }
 
 void GameEngine::close_unused_letters() {
-  if (!has_word() || !is_available_close_unused_letters()) return;
+  if (!is_word_in_play() || !is_available_close_unused_letters()) return;
   set_crystalls(crystalls_amount - kRemoveLettersPrice);
   unused_closed_in_word = true;
   if (on_unused_closed) on_unused_closed();

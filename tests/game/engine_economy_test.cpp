@@ -61,6 +61,40 @@ TEST_F(EconomyTest, HelpsNeedTheirPriceAndChargeIt) {
   }
 }
 
+TEST_F(EconomyTest, HelpsRefuseWithoutAWordInPlay) {
+  // The play screen hides its buttons then, but the engine must not charge
+  // for a word that is already booked or a game that is over.
+  struct Case {
+    const char* when;
+    std::function<void(GameEngine&)> reach;
+  };
+  const Case cases[] = {
+      {"between words", [](GameEngine& g) { g.set_cur_word_guessed(false); }},
+      {"after the end", [](GameEngine& g) { g.step(GameEngine::kGameSeconds); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    GameEngine& game = engine();
+    game.startGame();
+    c.reach(game);
+    game.add_crystalls(100);
+    int crystals = game.get_crystalls_number();
+    int word = game.get_cur_word_descriptor().getID();
+    kit_.clear();
+    int handled = 0;
+    game.set_on_letter_openned_handler([&](unsigned) { ++handled; });
+    game.set_on_word_skipped_handler([&] { ++handled; });
+    game.set_on_unused_closed_handler([&] { ++handled; });
+    game.open_letter(0);
+    game.skip_word();
+    game.close_unused_letters();
+    EXPECT_EQ(game.get_crystalls_number(), crystals);
+    EXPECT_EQ(game.get_cur_word_descriptor().getID(), word);
+    EXPECT_EQ(handled, 0);
+    EXPECT_EQ(kit_.calls, std::vector<std::string>{});
+  }
+}
+
 TEST_F(EconomyTest, CrystalsStayBetweenZeroAndTheLargestInt) {
   GameEngine& game = engine();
   game.add_crystalls(40);
