@@ -27,6 +27,15 @@ from driver_client import Driver  # noqa: E402
 from player import pad_key_ids, through_tutorial  # noqa: E402
 
 SITE = os.environ.get("STARLOOM_WEB_SITE", "")
+# The desktop program and its content, for the captures side by side.
+PROGRAM = os.environ.get("STARLOOM_PROGRAM", "")
+ASSETS = os.environ.get("STARLOOM_ASSETS", "")
+# The share of pixels that may differ between the page's capture and the
+# desktop's: the two draw with different GL stacks (SwiftShader behind WebGL,
+# Mesa's software driver), so blending differs by a level or two (2.4 % of
+# the menu's pixels by a level or more, 0.002 % by more than 8 when measured).
+MOST_DIFFERING = 0.001
+LEVELS = 8  # a pixel differs when a channel is further apart than this
 SHOTS = os.path.join(os.environ.get("STARLOOM_BUILD_DIR", "."), "screenshots")
 
 # Real time from the page's load to the menu, splash included (1.1 s of it).
@@ -164,6 +173,41 @@ class WebPageTest(unittest.TestCase):
             page.screenshot(os.path.join(SHOTS, "web_resumed.png"))
         self.assertEqual({k: after[k] for k in RESUMED}, {k: before[k] for k in RESUMED})
         self.assertLessEqual(abs(after["time_used"] - before["time_used"]), 1.0)
+
+
+    def test_the_page_draws_the_menu_as_the_desktop_does(self):
+        if not PROGRAM or not ASSETS:
+            self.skipTest("no desktop program (STARLOOM_PROGRAM, STARLOOM_ASSETS)")
+        from PIL import Image, ImageChops
+        seconds = 3.0  # of game time on the menu, the same in both
+        desktop_shot = os.path.join(SHOTS, "web_compare_desktop.png")
+        with tempfile.TemporaryDirectory(prefix="starloom-web-") as data:
+            with Driver.start(PROGRAM, data, "--size", "720x1280", "--language", "en", "--consent", "1",
+                              assets=ASSETS) as desktop:
+                desktop.wait_for(scene="MainMenuScene", seconds=10)
+                desktop.advance(seconds)
+                desktop.screenshot(desktop_shot)
+        web_shot = os.path.join(SHOTS, "web_compare_page.png")
+        with Browser.start() as browser:
+            page = self.open_page(browser, PLAYER_QUERY)
+            self.assertTrue(page.wait_until("Module.starloomPage.running", MENU_SECONDS))
+            game = Driver(*page.driver_transport())
+            game.wait_for(scene="MainMenuScene", seconds=10)
+            game.advance(seconds)
+            page.evaluate("document.getElementById('status').style.display = 'none'")
+            next_frame(page)
+            page.screenshot(web_shot)
+        ours = Image.open(web_shot).convert("RGB")
+        theirs = Image.open(desktop_shot).convert("RGB")
+        self.assertEqual(ours.size, theirs.size)
+        difference = ImageChops.difference(ours, theirs)
+        difference.save(os.path.join(SHOTS, "web_compare_difference.png"))
+        channels = difference.split()
+        far = [channel.point(lambda v: 255 if v > LEVELS else 0) for channel in channels]
+        mask = ImageChops.lighter(ImageChops.lighter(far[0], far[1]), far[2])
+        share = mask.histogram()[255] / (ours.size[0] * ours.size[1])
+        print("differing pixels: %.4f" % share)
+        self.assertLessEqual(share, MOST_DIFFERING)
 
 
 if __name__ == "__main__":
