@@ -1,4 +1,4 @@
-#include "scenes/flame_loop.h"
+#include "play/flame_loop.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/registry.h"
-#include "platform/actions/animate.h"
+#include "play/flame_loop.h"
 #include "platform/actions/move_actions.h"
 #include "platform/actions/repeat.h"
 #include "platform/actions/rotate_actions.h"
@@ -18,23 +18,6 @@ namespace {
 
 constexpr float kFootTurn = 20;
 constexpr float kLandingTurn = 14;
-constexpr float kFlameFrameSeconds = 0.08f;
-
-// "flame_1.png" to "flame_3.png" for as long as the flame runs; null
-// (logged) when a frame is missing.
-platform::Action* flame_flicker() {
-  std::vector<platform::Ref*> frames;
-  for (const char* name : {"flame_1.png", "flame_2.png", "flame_3.png"}) {
-    platform::SpriteFrame* frame = platform::SpriteFrameCache::instance().getSpriteFrameByName(name);
-    if (!frame) {
-      game_log(std::string("Ufo: no frame ") + name);
-      return nullptr;
-    }
-    frames.push_back(frame);
-  }
-  platform::Animation* animation = platform::Animation::create(frames, kFlameFrameSeconds);
-  return animation ? platform::RepeatForever::create(platform::Animate::create(animation)) : nullptr;
-}
 
 }  // namespace
 
@@ -65,7 +48,7 @@ bool Ufo::init(const node_area& area) {
   if (left_foot) left_foot->setFlippedX(true);
   flame = part("flame_1.png", "flame", 0.5f, 0.26f, 0.1f, 0.31f, 0.5f, 1);
   if (flame) {
-    if (platform::Action* flicker = flame_flicker()) flame->runAction(flicker);
+    if (platform::Action* flicker = make_flame_loop()) flame->runAction(flicker);
   }
   body = part("ufo.png", "body", 0.5f, 0.5f, 1.0f, 0.5f);
   pilot = part("ufo_pilot.png", "pilot", 0.5f, 0.7f, 0.21f, 0.36f);

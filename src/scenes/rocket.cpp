@@ -2,7 +2,7 @@
 
 #include "base/registry.h"
 #include "platform/base/create.h"
-#include "scenes/flame_loop.h"
+#include "play/flame_loop.h"
 #include "ui/add_nodes.h"
 
 Rocket* Rocket::create_rocket(const node_area& area) { return platform::createAndInit<Rocket>(area); }
