@@ -87,6 +87,12 @@ std::size_t TextureCache::pixelBytes() const {
   return bytes;
 }
 
+std::size_t TextureCache::textureBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [path, texture] : textures_) bytes += std::size_t(texture->pixelWidth()) * texture->pixelHeight() * 4;
+  return bytes;
+}
+
 bool TextureCache::holds(const std::string& file) const {
   std::string path = findResource(file);
   return !path.empty() && find(path);

@@ -31,8 +31,10 @@ class TextureCache {
   void removeUnusedTextures();
   void removeAllTextures();
   std::size_t count() const { return textures_.size(); }
-  // The CPU-side pixel bytes of every cached texture.
+  // The CPU-side pixel bytes of every cached texture, and what all of them
+  // take as RGBA wherever they are held (the GL keeps its own copy).
   std::size_t pixelBytes() const;
+  std::size_t textureBytes() const;
   // Whether the file of that name (through the search paths) is cached.
   bool holds(const std::string& file) const;
 
