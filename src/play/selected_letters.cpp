@@ -174,7 +174,11 @@ void SelectedLetters::set_word(const char32_t* new_word, const std::string& hold
   }
   unsigned n = static_cast<unsigned>(word.size());
   float g = n ? static_cast<float>(kSlots) / static_cast<float>(n) : 1.0f;
-  float m = std::min(height_room, g);
+  // g overstates a slot's room (a slot is 1/(n+1) of the strip, not 1/n): a
+  // circle grown by g alone is wider than its slot and, from seven letters
+  // on, all but touches its neighbours and the screen's edges.
+  float room = n ? get_sym_width(n) / get_sym_width(kSlots) : 1.0f;
+  float m = std::min({height_room, g, room});
   float s = height_room < g ? height_room / g : 1.0f;
   for (unsigned i = 0; i < kSlots; ++i) {
     SLetterDescr& slot = slots[i];

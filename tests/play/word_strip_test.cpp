@@ -346,4 +346,24 @@ TEST_F(WordStripTest, SlotsGrowAndStayCentredForShortWords) {
   EXPECT_LE(right14, width);
 }
 
+TEST_F(WordStripTest, LongWordsKeepAGapBetweenSlotsAndAtTheEdges) {
+  ship_words({{"PLANETS", kFour}, {"ASTRONOMER", kFour}, {"CONSTELLATION", kFour}});
+  start();
+  for (int word = 0; word < 3; ++word) {
+    if (word > 0) {
+      engine().set_new_current_word();
+      show_word();
+    }
+    unsigned n = unsigned(strip->get_word().size());
+    SCOPED_TRACE(n);
+    float gap = 0.9f * strip->get_sym_delta_width(n) * strip->getContentSize().width;
+    EXPECT_GE(slot(0).empty_circle->getBoundingBox().getMinX(), gap);
+    EXPECT_LE(slot(n - 1).empty_circle->getBoundingBox().getMaxX(), strip->getContentSize().width - gap);
+    for (unsigned i = 0; i + 1 < n; ++i)
+      EXPECT_GE(slot(i + 1).empty_circle->getBoundingBox().getMinX() - slot(i).empty_circle->getBoundingBox().getMaxX(),
+                gap)
+          << i;
+  }
+}
+
 }  // namespace
