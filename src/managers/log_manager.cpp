@@ -3,11 +3,13 @@
 #include "base/locales.h"
 #include "base/registry.h"
 #include "storage/db.h"
+#include "storage/store_guard.h"
 
 void LogManager::base_init() {
   auto& analytics = plugins::PluginKit::current().analytics();
   DB* db = get_db_manager();
-  analytics.setConsent(db && db->getPersonalADAllowedState());
+  analytics.setConsent(
+      db && guarded_or("getPersonalADAllowedState", false, [&] { return db->getPersonalADAllowedState(); }));
   analytics.init();
 }
 

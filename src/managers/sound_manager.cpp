@@ -3,6 +3,7 @@
 #include "base/registry.h"
 #include "platform/audio/audio_engine.h"
 #include "storage/db.h"
+#include "storage/store_guard.h"
 
 SoundManager::~SoundManager() { stopPlaying(); }
 
@@ -49,8 +50,9 @@ void SoundManager::stopPlaying() {
 
 void SoundManager::updateSoundState() {
   if (DB* db = get_db_manager()) {
-    music_on = db->getBackgroundSoundState();
-    sound_on = db->getSoundState();
+    // Unread, a switch keeps the state it has.
+    music_on = guarded_or("getBackgroundSoundState", music_on, [&] { return db->getBackgroundSoundState(); });
+    sound_on = guarded_or("getSoundState", sound_on, [&] { return db->getSoundState(); });
   }
   if (!isbackgroundSoundAvailable() && audio().isMusicPlaying()) stopBackgroundMusic();
 }

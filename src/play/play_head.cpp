@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <numbers>
+#include <optional>
 
 #include "app/game_scene_manager.h"
 #include "base/registry.h"
@@ -18,6 +19,7 @@
 #include "platform/actions/sequence.h"
 #include "platform/base/create.h"
 #include "storage/db.h"
+#include "storage/store_guard.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/design_colours.h"
@@ -240,7 +242,7 @@ bool PlayHead::make_counters() {
   make_one_state_increasing_button(
       cryptocoin_icon, [this] { if (on_cryptocoins) on_cryptocoins(); }, 1, true, is_enabled, widened(1, 1, 5, 3));
   DB* store = get_db_manager();
-  show_cryptocoins(store ? store->getGetonAmnt() : 0);
+  show_cryptocoins(store ? guarded_or("getGetonAmnt", 0, [&] { return store->getGetonAmnt(); }) : 0);
   return true;
 }
 
@@ -367,11 +369,15 @@ void PlayHead::mine() {
   GameEngine* engine = get_game_engine();
   DB* store = get_db_manager();
   if (!engine || !store || engine->is_pause_between_words()) return;
+  // Unread, nothing is mined: a count from a guess would overwrite the stored one.
+  std::optional<int> amount = guarded_or("getGetonAmnt", std::optional<int>(),
+                                         [&] { return std::optional<int>(store->getGetonAmnt()); });
+  if (!amount) return;
   play_sound(kMiningSound);
   pulse(cryptocoin_icon, cryptocoin_icon_scale, 0);
-  int amount = store->getGetonAmnt();
-  if (amount <= static_cast<int>(kMaxCryptocoins) - 1) store->updateGetonAmnt(static_cast<unsigned>(amount + 1));
-  show_cryptocoins(store->getGetonAmnt());
+  if (*amount <= static_cast<int>(kMaxCryptocoins) - 1)
+    guarded("updateGetonAmnt", [&] { store->updateGetonAmnt(static_cast<unsigned>(*amount + 1)); });
+  show_cryptocoins(guarded_or("getGetonAmnt", *amount, [&] { return store->getGetonAmnt(); }));
 }
 
 void PlayHead::show_cryptocoins(int amount) {

@@ -2,6 +2,7 @@
 
 #include "base/registry.h"
 #include "storage/db.h"
+#include "storage/store_guard.h"
 
 namespace {
 
@@ -87,8 +88,7 @@ std::vector<gs_presents_kind> excluded_by(gs_presents_kind kind) {
 
 bool is_layout_cell(gs_presents_kind kind) { return kind >= pk_layout_violett && kind <= pk_layout_blue; }
 
-
 int stored_gift_value(gs_presents_kind kind) {
   DB* store = get_db_manager();
-  return store ? store->getGiftValue(kind) : 0;
+  return store ? guarded_or("getGiftValue", 0, [&] { return store->getGiftValue(kind); }) : 0;
 }

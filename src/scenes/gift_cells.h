@@ -37,7 +37,8 @@ simple_cell simple_of(gs_presents_kind kind);
 // one font at a time, and super-blitz never with blitz or non-stop.
 std::vector<gs_presents_kind> excluded_by(gs_presents_kind kind);
 
-// The stored value of a bonus (0 without a store) and its two bits.
+// The stored value of a bonus (0 without a store or when it cannot be read)
+// and its two bits.
 int stored_gift_value(gs_presents_kind kind);
 inline bool is_gift_bought(int value) { return value & 1; }
 inline bool is_gift_on(int value) { return value & 2; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "services/achievements.h"
 #include "services/game_services_manager.h"
 #include "storage/db.h"
+#include "storage/store_guard.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/dialogs.h"
@@ -42,8 +44,17 @@ constexpr float kSimpleAspect = 0.8f;
 constexpr float kPriceRoom = 0.62f;   // of the tag's width: its body, without the hole
 constexpr float kCounterGap = 0.1f;   // of the coin's width
 
-void store_gift_value(gs_presents_kind kind, int value) {
-  if (DB* store = get_db_manager()) store->updateGiftValue(kind, value);
+// A value that cannot be read is left as it is, not rewritten from a guess.
+void change_gift_bits(gs_presents_kind kind, int set, int clear) {
+  DB* store = get_db_manager();
+  if (!store) return;
+  std::optional<int> value = guarded_or("getGiftValue", std::optional<int>(),
+                                        [&] { return std::optional<int>(store->getGiftValue(kind)); });
+  if (value) guarded("updateGiftValue", [&] { store->updateGiftValue(kind, (*value | set) & ~clear); });
+}
+
+void store_layout(lt_kind layout) {
+  if (DB* store = get_db_manager()) guarded("updateLayoutIdx", [&] { store->updateLayoutIdx(layout); });
 }
 
 unsigned coins() {
@@ -345,28 +356,28 @@ void GiftScene::activate_gift(gs_presents_kind kind) {
   if (GameLogManager* log = get_log_manager()) log->LogEvent("gift_unlocked", {{"number", gift_event_name(kind)}});
   if (GameSoundManager* sounds = get_sound_manager()) sounds->playSoundEffect(kActivationSound);
   counter->setString(std::to_string(coins()));
-  store_gift_value(kind, stored_gift_value(kind) | 1);
+  change_gift_bits(kind, 1, 0);
   show_state(kind);
 }
 
 void GiftScene::de_activate_gift(gs_presents_kind kind) {
-  store_gift_value(kind, stored_gift_value(kind) & ~1);
+  change_gift_bits(kind, 0, 1);
   show_state(kind);
 }
 
 void GiftScene::open_gift(gs_presents_kind kind) {
-  store_gift_value(kind, stored_gift_value(kind) | 2);
+  change_gift_bits(kind, 2, 0);
   show_state(kind);
 }
 
 void GiftScene::close_gift(gs_presents_kind kind) {
-  store_gift_value(kind, stored_gift_value(kind) & ~2);
+  change_gift_bits(kind, 0, 2);
   show_state(kind);
 }
 
 void GiftScene::activate_layout(lt_kind layout, gs_presents_kind kind, gs_presents_kind other1,
                                 gs_presents_kind other2, gs_presents_kind other3) {
-  if (DB* store = get_db_manager()) store->updateLayoutIdx(layout);
+  store_layout(layout);
   open_gift(kind);
   for (gs_presents_kind other : {other1, other2, other3}) {
     if (is_gift_bought(stored_gift_value(other))) close_gift(other);
@@ -374,7 +385,7 @@ void GiftScene::activate_layout(lt_kind layout, gs_presents_kind kind, gs_presen
 }
 
 void GiftScene::activate_default_layout() {
-  if (DB* store = get_db_manager()) store->updateLayoutIdx(lt_default);
+  store_layout(lt_default);
   for (gs_presents_kind kind : {pk_layout_blue, pk_layout_green, pk_layout_pink, pk_layout_violett}) {
     if (is_gift_bought(stored_gift_value(kind))) close_gift(kind);
   }

@@ -6,6 +6,7 @@
 #include "services/achievements.h"
 #include "services/game_services_manager.h"
 #include "storage/db.h"
+#include "storage/store_guard.h"
 
 void install_notice_listener(GameScene* scene) {
   ServicesManager* services = get_services_manager();
@@ -26,6 +27,7 @@ void unlock_if_all_scenes_visited() {
   DB* store = get_db_manager();
   ServicesManager* services = get_services_manager();
   if (!store || !services) return;
-  if ((store->getScenesVisitsState() & GameScene::kAllScenesVisited) == GameScene::kAllScenesVisited)
+  int visits = guarded_or("getScenesVisitsState", 0, [&] { return store->getScenesVisitsState(); });
+  if ((visits & GameScene::kAllScenesVisited) == GameScene::kAllScenesVisited)
     services->unlock_achievement(ach_researcher);
 }

@@ -1,6 +1,7 @@
 #include "scenes/settings_dialog.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/game_scene_manager.h"
 #include "app/scene_names.h"
@@ -12,6 +13,7 @@
 #include "plugins/plugin_kit.h"
 #include "scenes/scene_texts.h"
 #include "storage/db.h"
+#include "storage/store_guard.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/design_colours.h"
@@ -95,6 +97,9 @@ bool SettingsDialog::add_sound_rows() {
   music_label = add_row_label(1, GE_STR_MUSIC, "music_label");
   if (!sound_label || !music_label) return false;
   DB* store = get_db_manager();
+  bool sound_on = !store || guarded_or("getSoundState", true, [&] { return store->getSoundState(); });
+  bool music_on =
+      !store || guarded_or("getBackgroundSoundState", true, [&] { return store->getBackgroundSoundState(); });
   unsigned design = current_design();
   // Each toggle: an icon, and over it a copy with a cross, shown while off.
   struct toggle {
@@ -106,10 +111,8 @@ bool SettingsDialog::add_sound_rows() {
     SpriteWithHue** off_icon;
   };
   const toggle toggles[2] = {
-      {"mm_sound_on.png", 0.85f, kRowY[0], 1.2f, 0.5f, !store || store->getSoundState(), "sound", &sound_icon,
-       &sound_off_icon},
-      {"mm_music.png", 0.83f, kRowY[1], 1.38f, 0.54f, !store || store->getBackgroundSoundState(), "music", &music_icon,
-       &music_off_icon},
+      {"mm_sound_on.png", 0.85f, kRowY[0], 1.2f, 0.5f, sound_on, "sound", &sound_icon, &sound_off_icon},
+      {"mm_music.png", 0.83f, kRowY[1], 1.38f, 0.54f, music_on, "music", &music_icon, &music_off_icon},
   };
   for (const toggle& t : toggles) {
     node_area area(this, t.x, t.y, 0.25f, 0.11f);
@@ -131,14 +134,17 @@ bool SettingsDialog::add_sound_rows() {
   make_two_state_button(
       sound_icon, sound_off_icon,
       [this] {
-        if (DB* db = get_db_manager()) db->updateSoundState(!sound_off_icon->isVisible());
+        bool on = !sound_off_icon->isVisible();
+        if (DB* db = get_db_manager()) guarded("updateSoundState", [&] { db->updateSoundState(on); });
         reread_sound_settings();
       },
       kPressedSound, false, {}, widened(5, 0, 10, 1));
   make_two_state_button(
       music_icon, music_off_icon,
       [this] {
-        if (DB* db = get_db_manager()) db->updateBackgroundSoundState(!music_off_icon->isVisible());
+        bool on = !music_off_icon->isVisible();
+        if (DB* db = get_db_manager())
+          guarded("updateBackgroundSoundState", [&] { db->updateBackgroundSoundState(on); });
         reread_sound_settings();
       },
       kPressedSound, false, {}, widened(5, 0, 10, 1));
@@ -179,8 +185,13 @@ bool SettingsDialog::add_consent_row() {
   make_one_state_text_button(consent_link, design_light_colour(design), [this] {
     DB* store = get_db_manager();
     if (!store) return;
-    bool allowed = !store->getPersonalADAllowedState();
-    store->updatePersonalADAllowedState(allowed);
+    // Unread, the consent is not switched: its opposite would be a guess.
+    std::optional<bool> was_allowed = guarded_or("getPersonalADAllowedState", std::optional<bool>(), [&] {
+      return std::optional<bool>(store->getPersonalADAllowedState());
+    });
+    if (!was_allowed) return;
+    bool allowed = !*was_allowed;
+    guarded("updatePersonalADAllowedState", [&] { store->updatePersonalADAllowedState(allowed); });
     pass_consent_to_plugins(allowed);
     update_buttons_text();
   }, kPressedSound, widened(6, 0.2f, 8, 1.4f));
@@ -206,6 +217,7 @@ void SettingsDialog::update_locale() {
 
 void SettingsDialog::update_buttons_text() {
   DB* store = get_db_manager();
-  bool allowed = store && store->getPersonalADAllowedState();
+  bool allowed =
+      store && guarded_or("getPersonalADAllowedState", false, [&] { return store->getPersonalADAllowedState(); });
   consent_link->setString(scene_text(allowed ? GE_STR_YES : GE_STR_NO));
 }

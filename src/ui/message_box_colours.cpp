@@ -4,6 +4,7 @@
 
 #include "base/registry.h"
 #include "storage/db.h"
+#include "storage/store_guard.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ constexpr float kOkButtonShade = 0.7f;
 unsigned current_design() {
   DB* store = get_db_manager();
   if (!store) return kDefaultDesign;
-  return std::min(static_cast<unsigned>(store->getLayoutIdx()), kDefaultDesign);
+  int design = guarded_or("getLayoutIdx", int(kDefaultDesign), [&] { return store->getLayoutIdx(); });
+  return std::min(static_cast<unsigned>(design), kDefaultDesign);
 }
 
 platform::Color3B message_band_colour(unsigned design) {

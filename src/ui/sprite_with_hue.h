@@ -9,7 +9,7 @@
 // call updateColorMatrix(), or use a colour design's values:
 //
 //   auto* key = SpriteWithHue::create("btn_bkg.png");
-//   set_design_tint(key, get_db_manager()->getLayoutIdx());
+//   set_design_tint(key, current_design());  // message_box_colours.h
 //
 // All of them share the program "hue_program" of the program cache, built
 // on first use; each node has a program state of its own, so two nodes of

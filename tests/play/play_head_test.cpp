@@ -6,6 +6,7 @@
 
 #include "game/presents_kind.h"
 #include "play_fixture.h"
+#include "support/disk_faults.h"
 
 namespace {
 
@@ -95,6 +96,28 @@ TEST_F(PlayHeadTest, MiningStopsAt1999ButStillSoundsAndPulses) {
   EXPECT_EQ(store().getGetonAmnt(), 1999);
   EXPECT_EQ(count_effect("sound/earn_tocken.mp3"), 2);
   EXPECT_EQ(head->get_cryptocoins_label()->getString(), "1999");
+}
+
+TEST_F(PlayHeadTest, MiningGoesOnOverAReadOnlyDiskAndNeverCountsFromAnUnreadAmount) {
+  ship_words({{"CAT", kFour}});
+  start();
+  store().updateGetonAmnt(40);
+  SqlDatabase& settings = *store().settings_connection();
+  disk_faults::read_only(settings);
+  EXPECT_NO_THROW(step(30, 0.5f));
+  EXPECT_EQ(head->get_cryptocoins_label()->getString(), "41");
+  auto refused = [](const std::string& line) { return line.find("store call updateGetonAmnt failed") != std::string::npos; };
+  EXPECT_EQ(std::count_if(log_.begin(), log_.end(), refused), 1);
+  disk_faults::writable(settings);
+  store().updateLaunchCount(1);
+  ASSERT_EQ(store().getGetonAmnt(), 41);
+
+  // Reads fail too: the stored amount is left alone rather than rewritten as 0 + 1.
+  settings.sqlExecute("ALTER TABLE settings RENAME TO aside;");
+  EXPECT_NO_THROW(step(30, 0.5f));
+  settings.sqlExecute("ALTER TABLE aside RENAME TO settings;");
+  EXPECT_EQ(store().getGetonAmnt(), 41);
+  EXPECT_EQ(head->get_cryptocoins_label()->getString(), "41");
 }
 
 TEST_F(PlayHeadTest, LargeCountersShrink) {
