@@ -227,8 +227,9 @@ class Browser:
         with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list", timeout=5) as answer:
             return json.load(answer)
 
-    def page(self):
-        tab = next(t for t in self.targets() if t["type"] == "page")
+    def page(self, target_id=None):
+        """The first tab, or the one of `target_id`."""
+        tab = next(t for t in self.targets() if t["type"] == "page" and target_id in (None, t["id"]))
         return Page(tab["webSocketDebuggerUrl"])
 
     def close(self):

@@ -129,6 +129,17 @@ class WebPageTest(unittest.TestCase):
             page.tap(5, 5)
             self.assertEqual(page.wait_until("(%s) === 'running'" % audio, 5), True, page.evaluate(audio))
 
+    def test_a_second_tab_is_refused(self):
+        with Browser.start() as browser:
+            first = self.open_page(browser, "?language=en&consent=1")
+            self.assertTrue(first.wait_until("Module.starloomPage.running", MENU_SECONDS))
+            opened = first.call("Target.createTarget", url=self.url)["targetId"]
+            second = browser.page(opened)
+            why = second.wait_until("Module.starloomPage.stopped", 30)
+            self.assertIn("already open in another tab", str(why))
+            self.assertFalse(second.evaluate("!!Module.starloomPage.running"))
+            self.assertTrue(first.evaluate("Module.starloomPage.running && !Module.starloomPage.stopped"))
+
     def test_the_driver_plays_through_the_page(self):
         with Browser.start() as browser:
             page = self.open_page(browser, "?automation", width=540, height=900, ratio=2)
