@@ -108,6 +108,9 @@ class Page:
         self.next_id = 0
         self.events = []
 
+    def close(self):
+        self.ws.close()
+
     def call(self, method, check_answer=True, **params):
         """The command's result; with check_answer=False, nothing is awaited
         (a command that ends the page, such as Page.crash)."""
@@ -202,17 +205,21 @@ def chromium():
 class Browser:
     def __init__(self, process, port, profile):
         self.process, self.port, self.profile = process, port, profile
+        self.pages = []
+        self.own_profile = False  # a profile made here goes with the browser
 
     @classmethod
     def start(cls, profile=None):
         """Headless Chromium on a profile folder (a fresh one by default; the
         same folder again keeps the page's storage)."""
+        own = profile is None
         profile = profile or tempfile.mkdtemp(prefix="starloom-chromium-")
         port = free_port()
         process = subprocess.Popen([chromium(), *CHROMIUM_FLAGS, f"--remote-debugging-port={port}",
                                     f"--user-data-dir={profile}", "about:blank"],
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         browser = cls(process, port, profile)
+        browser.own_profile = own
         deadline = time.monotonic() + 30
         while time.monotonic() < deadline:
             try:
@@ -230,9 +237,13 @@ class Browser:
     def page(self, target_id=None):
         """The first tab, or the one of `target_id`."""
         tab = next(t for t in self.targets() if t["type"] == "page" and target_id in (None, t["id"]))
-        return Page(tab["webSocketDebuggerUrl"])
+        page = Page(tab["webSocketDebuggerUrl"])
+        self.pages.append(page)
+        return page
 
     def close(self):
+        for page in self.pages:
+            page.close()
         if self.process.poll() is None:
             self.process.terminate()
             try:
@@ -240,6 +251,8 @@ class Browser:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+        if self.own_profile:
+            shutil.rmtree(self.profile, ignore_errors=True)
 
     def __enter__(self):
         return self

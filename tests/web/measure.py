@@ -8,6 +8,7 @@ take 1.1 s of it.
 """
 import gzip
 import os
+import shutil
 import statistics
 import sys
 import tempfile
@@ -74,6 +75,7 @@ def main():
         with Browser.start() as browser:
             first.append(load_time(browser, url))
     server.shutdown()
+    shutil.rmtree(profile, ignore_errors=True)
 
     print("# The web build\n")
     print("| file | bytes | gzip -9 |\n|---|---:|---:|")

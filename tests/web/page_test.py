@@ -11,6 +11,7 @@ import functools
 import http.server
 import json
 import os
+import shutil
 import sys
 import tempfile
 import threading
@@ -158,6 +159,7 @@ class WebPageTest(unittest.TestCase):
     def test_a_new_player_spells_a_word_and_the_page_resumes_it(self):
         size = (540, 900)  # CSS pixels, at a pixel ratio of 2: not the design's size
         profile = tempfile.mkdtemp(prefix="starloom-profile-")
+        self.addCleanup(shutil.rmtree, profile, True)
         with Browser.start(profile) as browser:
             page = self.open_page(browser, PLAYER_QUERY, *size, ratio=2)
             self.assertTrue(page.wait_until("Module.starloomPage.running", MENU_SECONDS))
