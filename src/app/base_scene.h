@@ -12,6 +12,9 @@
 // when it becomes the running scene. A screen that wants power saving calls
 // update_freeze_state every frame and reset_freeze_state when the player
 // acts; after 15 s without a reset it drops to 10 frames per second.
+#include <functional>
+#include <utility>
+
 #include "platform/base/color.h"
 #include "platform/scene/scene.h"
 
@@ -60,3 +63,20 @@ class BaseScene : public platform::Scene {
   int cur_frame_rate;
   int normal_frame_rate;
 };
+
+// The create() of a screen: `scene` comes from new (std::nothrow), `set_up`
+// is its set-up (a member answering false when a part is missing, or a
+// callable taking the scene). Answers the scene autoreleased, or null, the
+// scene released, when either failed. Logs nothing: the set-up says why.
+//
+//   GiftScene* GiftScene::create() { return created_scene(new (std::nothrow) GiftScene(), &GiftScene::set_up); }
+template <class Scene, class SetUp>
+Scene* created_scene(Scene* scene, SetUp&& set_up) {
+  if (!scene) return nullptr;
+  if (!std::invoke(std::forward<SetUp>(set_up), scene)) {
+    scene->release();
+    return nullptr;
+  }
+  scene->autorelease();
+  return scene;
+}

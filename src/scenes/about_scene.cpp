@@ -41,16 +41,7 @@ platform::Color3B darkened_deep_colour() {
 
 }  // namespace
 
-AboutScene* AboutScene::create() {
-  auto* scene = new (std::nothrow) AboutScene();
-  if (!scene) return nullptr;
-  if (!scene->set_up()) {
-    scene->release();
-    return nullptr;
-  }
-  scene->autorelease();
-  return scene;
-}
+AboutScene* AboutScene::create() { return created_scene(new (std::nothrow) AboutScene(), &AboutScene::set_up); }
 
 AboutScene::AboutScene() : GameScene(kFrameRate) {}
 

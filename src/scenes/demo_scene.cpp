@@ -44,16 +44,7 @@ std::u32string text(unsigned id) {
 }
 }  // namespace
 
-DemoScene* DemoScene::create() {
-  auto* scene = new (std::nothrow) DemoScene();
-  if (!scene) return nullptr;
-  if (!scene->set_up()) {
-    scene->release();
-    return nullptr;
-  }
-  scene->autorelease();
-  return scene;
-}
+DemoScene* DemoScene::create() { return created_scene(new (std::nothrow) DemoScene(), &DemoScene::set_up); }
 
 bool DemoScene::set_up() {
   if (!GameScene::init({})) return false;

@@ -53,16 +53,7 @@ Rect tripled(const Rect& r) {
 }
 }  // namespace
 
-FinalScene* FinalScene::create() {
-  auto* scene = new (std::nothrow) FinalScene();
-  if (!scene) return nullptr;
-  if (!scene->set_up()) {
-    scene->release();
-    return nullptr;
-  }
-  scene->autorelease();
-  return scene;
-}
+FinalScene* FinalScene::create() { return created_scene(new (std::nothrow) FinalScene(), &FinalScene::set_up); }
 
 bool FinalScene::set_up() {
   if (!GameScene::init({})) return false;

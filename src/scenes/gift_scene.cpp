@@ -70,16 +70,7 @@ unsigned lines_for(const std::u32string& text) {
 
 }  // namespace
 
-GiftScene* GiftScene::create() {
-  auto* scene = new (std::nothrow) GiftScene();
-  if (!scene) return nullptr;
-  if (!scene->set_up()) {
-    scene->release();
-    return nullptr;
-  }
-  scene->autorelease();
-  return scene;
-}
+GiftScene* GiftScene::create() { return created_scene(new (std::nothrow) GiftScene(), &GiftScene::set_up); }
 
 GiftScene::GiftScene() : GameScene(kFrameRate) {}
 

@@ -102,16 +102,7 @@ platform::Sprite* add_round_button(platform::Node* parent, const char* name, con
 
 }  // namespace
 
-MainMenuScene* MainMenuScene::create() {
-  auto* scene = new (std::nothrow) MainMenuScene();
-  if (!scene) return nullptr;
-  if (!scene->set_up()) {
-    scene->release();
-    return nullptr;
-  }
-  scene->autorelease();
-  return scene;
-}
+MainMenuScene* MainMenuScene::create() { return created_scene(new (std::nothrow) MainMenuScene(), &MainMenuScene::set_up); }
 
 bool MainMenuScene::set_up() {
   if (!GameScene::init({})) return false;

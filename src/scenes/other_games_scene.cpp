@@ -40,14 +40,8 @@ std::vector<other_game> offered_games() {
 OtherGamesScene* OtherGamesScene::create() { return create_scene_for_exit({}); }
 
 OtherGamesScene* OtherGamesScene::create_scene_for_exit(std::function<void()> on_exit) {
-  auto* scene = new (std::nothrow) OtherGamesScene();
-  if (!scene) return nullptr;
-  if (!scene->init(std::move(on_exit))) {
-    scene->release();
-    return nullptr;
-  }
-  scene->autorelease();
-  return scene;
+  return created_scene(new (std::nothrow) OtherGamesScene(),
+                       [&](OtherGamesScene* scene) { return scene->init(std::move(on_exit)); });
 }
 
 OtherGamesScene::OtherGamesScene() : GameScene(kFrameRate) {}

@@ -21,16 +21,7 @@ constexpr unsigned kPressedSound = 1;
 
 }  // namespace
 
-SettingsScene* SettingsScene::create() {
-  auto* scene = new (std::nothrow) SettingsScene();
-  if (!scene) return nullptr;
-  if (!scene->set_up()) {
-    scene->release();
-    return nullptr;
-  }
-  scene->autorelease();
-  return scene;
-}
+SettingsScene* SettingsScene::create() { return created_scene(new (std::nothrow) SettingsScene(), &SettingsScene::set_up); }
 
 SettingsScene::SettingsScene() : GameScene(kFrameRate) {}
 

@@ -30,14 +30,7 @@ PlaceholderScene* PlaceholderScene::create_for_exit(std::function<void()> on_exi
 }
 
 PlaceholderScene* PlaceholderScene::make(int id, std::function<void()> on_exit) {
-  auto* scene = new (std::nothrow) PlaceholderScene(id, std::move(on_exit));
-  if (!scene) return nullptr;
-  if (!scene->set_up()) {
-    scene->release();
-    return nullptr;
-  }
-  scene->autorelease();
-  return scene;
+  return created_scene(new (std::nothrow) PlaceholderScene(id, std::move(on_exit)), &PlaceholderScene::set_up);
 }
 
 bool PlaceholderScene::set_up() {

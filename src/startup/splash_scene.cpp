@@ -6,16 +6,7 @@
 #include "app/main_application.h"
 #include "base/registry.h"
 
-SplashScene* SplashScene::create() {
-  auto* scene = new (std::nothrow) SplashScene();
-  if (!scene) return nullptr;
-  if (!scene->set_up()) {
-    scene->release();
-    return nullptr;
-  }
-  scene->autorelease();
-  return scene;
-}
+SplashScene* SplashScene::create() { return created_scene(new (std::nothrow) SplashScene(), &SplashScene::set_up); }
 
 bool SplashScene::set_up() {
   // base_init, not GameScene::init: the game engine does not exist yet.

@@ -28,13 +28,7 @@ platform::Director& director() { return *platform::Director::getInstance(); }
 class TestScene : public GameScene {
  public:
   static TestScene* create(int fps, int id) {
-    auto* scene = new TestScene(fps, id);
-    if (!scene->init()) {
-      scene->release();
-      return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return created_scene(new TestScene(fps, id), [](TestScene* scene) { return scene->init(); });
   }
   TestScene(int fps, int scene_id) : GameScene(fps), id(scene_id) {}
   // The common set-up with the game engine when there is one.
@@ -261,6 +255,23 @@ TEST_F(BackgroundTest, CoversTheMiddleOfTheScreenAndCrossFadesWhenTheEngineMoves
   EXPECT_NEAR(old->getScale(), 1.3f * scale, 1e-4);
   EXPECT_EQ(next->getOpacity(), 255);
   EXPECT_NEAR(next->getScale(), scale, 1e-5);
+}
+
+TEST(CreatedScene, IsAutoreleasedWhenSetUpAndDestroyedAtOnceWhenNot) {
+  struct Probe : TestScene {
+    explicit Probe(bool* destroyed) : TestScene(30, 1), destroyed(destroyed) {}
+    ~Probe() override { *destroyed = true; }
+    bool* destroyed;
+  };
+  for (bool set_up : {true, false}) {
+    SCOPED_TRACE(set_up);
+    bool destroyed = false;
+    Probe* made = created_scene(new Probe(&destroyed), [&](Probe* scene) { return scene->init() && set_up; });
+    EXPECT_EQ(made != nullptr, set_up);
+    EXPECT_EQ(destroyed, !set_up);
+    platform::AutoreleasePool::current().clear();
+    EXPECT_TRUE(destroyed);
+  }
 }
 
 TEST(SceneBackdrop, FillsTheWholeScreenBehindEverything) {
