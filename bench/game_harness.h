@@ -21,6 +21,7 @@
 
 #include "app/base_scene.h"
 #include "app/scene_manager.h"
+#include "desktop/memory_setup.h"
 #include "host/desktop_host_activity.h"
 #include "platform/net/recording_http_client.h"
 #include "platform/render/gl_renderer.h"
@@ -40,6 +41,7 @@ class Game {
   // `data`: the writable folder, kept (a returning player); none: a fresh
   // one, removed at the end.
   Game(int width, int height, std::string data = "") : keep_data_(!data.empty()) {
+    desktop::set_up_memory();  // as the program's main() does
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     data_ = keep_data_ ? std::filesystem::path(data)

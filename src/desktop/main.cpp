@@ -3,11 +3,13 @@
 #include <string>
 
 #include "desktop/desktop_program.h"
+#include "desktop/memory_setup.h"
 #include "desktop/options.h"
 #include "desktop/startup_marks.h"
 
 int main(int argc, char** argv) {
   desktop::note_main_entered();
+  desktop::set_up_memory();
   desktop::DesktopOptions options;
   std::string error;
   if (!desktop::parse_options(argc, argv, options, error)) {
