@@ -9,23 +9,6 @@
 
 namespace screens_test {
 
-platform::Vec2 world_centre(const platform::Node* node) {
-  const platform::Size& size = node->getContentSize();
-  return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
-platform::Node* find(platform::Node* root, const std::string& path) {
-  platform::Node* node = root;
-  size_t from = 0;
-  while (node && from <= path.size()) {
-    size_t to = path.find('/', from);
-    if (to == std::string::npos) to = path.size();
-    node = node->getChildByName(path.substr(from, to - from));
-    from = to + 1;
-  }
-  return node;
-}
-
 void run_for(float seconds) {
   constexpr float kFrame = 1.0f / 60;
   for (float done = 0; done + kFrame / 2 < seconds; done += kFrame) director().step(kFrame);

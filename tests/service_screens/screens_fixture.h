@@ -15,6 +15,7 @@
 #include "platform/net/recording_http_client.h"
 #include "platform/runtime/recording_url_opener.h"
 #include "plugins/recording_plugin_kit.h"
+#include "support/node_paths.h"
 #include "support/temp_dir.h"
 #include "ui/message_box_test_env.h"
 
@@ -25,11 +26,8 @@ using message_box_test::DialogScene;
 inline platform::Director& director() { return *platform::Director::getInstance(); }
 inline platform::EventDispatcher& events() { return *director().getEventDispatcher(); }
 
-// The world point at the middle of a node.
-platform::Vec2 world_centre(const platform::Node* node);
-// The descendant of `root` at a path of names ("Dialog_GDPR/yes"); null when
-// a step is missing.
-platform::Node* find(platform::Node* root, const std::string& path);
+using node_paths::find;
+using node_paths::world_centre;
 // Steps the director `seconds` in frames of 1/60 s.
 void run_for(float seconds);
 

@@ -22,7 +22,7 @@ TEST_F(StartupTest, TheSplashAndAnOldBackgroundLeaveTheTextureCacheAfterTheSwitc
   BackgroundEngine* engine = nullptr;
   ManagerFactories factories = ManagerFactories::defaults();
   factories.engine = [&engine] { return engine = platform::createAndInit<BackgroundEngine>(); };
-  ASSERT_TRUE(start(factories));
+  ASSERT_TRUE(launch(factories));
   EXPECT_TRUE(cached("splash.webp"));
   advance(1.2f);
   ASSERT_EQ(shown_id(), GE_MAIN_MENU_SCENE);

@@ -31,7 +31,7 @@ TEST_P(SplashTimingTest, LoadsOnceAtATenthThenShowsTheMenuASecondLater) {
     loaded_at_step.push_back(steps);
     return GameFontManager::create();
   };
-  ASSERT_TRUE(start(factories));
+  ASSERT_TRUE(launch(factories));
   EXPECT_EQ(shown_id(), GE_SPLASH_SCENE);
 
   int menu_at_step = -1;
@@ -54,7 +54,7 @@ TEST_P(SplashTimingTest, LoadsOnceAtATenthThenShowsTheMenuASecondLater) {
 INSTANTIATE_TEST_SUITE_P(Steps, SplashTimingTest, ::testing::Values(0.1f, 0.05f, 0.25f));
 
 TEST_F(StartupTest, TheSplashIgnoresTheBackKey) {
-  ASSERT_TRUE(start());
+  ASSERT_TRUE(launch());
   back();
   advance(0.05f);
   back();
@@ -66,7 +66,7 @@ TEST_F(StartupTest, TheSplashIgnoresTheBackKey) {
 }
 
 TEST_F(StartupTest, BackAtTheMenuShowsTheExitScreenWhichEndsTheProgramASecondLater) {
-  ASSERT_TRUE(start());
+  ASSERT_TRUE(launch());
   advance(1.2f);
   ASSERT_EQ(shown_id(), GE_MAIN_MENU_SCENE);
   EXPECT_EQ(get_running_screen()->getName(), "MainMenuScene");
@@ -87,7 +87,7 @@ TEST_F(StartupTest, APlaceholderNamesItsScene) {
   table.rows[GE_SETTINGS_SCENE].creator = &placeholder<GE_SETTINGS_SCENE>;
   ManagerFactories factories = ManagerFactories::defaults();
   factories.scenes = [table] { return GameSceneManager::create(table); };
-  ASSERT_TRUE(start(factories));
+  ASSERT_TRUE(launch(factories));
   advance(1.2f);
   get_scene_manager()->SwitchSceneForward(GE_SETTINGS_SCENE);
   BaseScene* screen = get_running_screen();

@@ -36,7 +36,7 @@ std::vector<bool> managers_made() {
 
 TEST_F(StartupTest, StartAndLoadLogTheStepsInOrder) {
   LogCapture log;
-  ASSERT_TRUE(start());
+  ASSERT_TRUE(launch());
   advance(0.1f);
   EXPECT_THAT(log.lines, ElementsAre("STARLOOM : MD",  //
                                      "STARLOOM : AppDelegate start to create managers",
@@ -57,7 +57,7 @@ TEST_F(StartupTest, StartAndLoadLogTheStepsInOrder) {
 }
 
 TEST_F(StartupTest, ThePluginKitIsConfiguredBeforeItsFirstCall) {
-  ASSERT_TRUE(start());
+  ASSERT_TRUE(launch());
   advance(0.1f);
   ASSERT_FALSE(kit_.calls.empty());
   EXPECT_EQ(kit_.calls.front(), "kit.configure");
@@ -88,7 +88,7 @@ TEST_F(StartupTest, AllFourTextureKeyPartsAreSetBeforeTheFirstTexture) {
   g_key_set_at_splash = false;
   g_textures_at_splash = 99;
 
-  ASSERT_TRUE(start(factories));
+  ASSERT_TRUE(launch(factories));
   EXPECT_TRUE(g_key_set_at_splash);
   EXPECT_EQ(g_textures_at_splash, 0u);
   EXPECT_EQ(shown_id(), GE_SPLASH_SCENE);
@@ -123,7 +123,7 @@ TEST_F(StartupTest, TheEngineAndTheServicesReachTheShownScreen) {
   table.rows[GE_MAIN_MENU_SCENE].creator = &screen<ListeningMenu>;
   ManagerFactories factories = ManagerFactories::defaults();
   factories.scenes = [table] { return GameSceneManager::create(table); };
-  ASSERT_TRUE(start(factories));
+  ASSERT_TRUE(launch(factories));
   advance(1.2f);
   auto* menu = dynamic_cast<ListeningMenu*>(get_running_screen());
   ASSERT_NE(menu, nullptr);
@@ -166,7 +166,7 @@ TEST_P(BrokenManagerTest, StopsAtOnceLeavesTheLaterOnesNullAndExitsWithOne) {
   kBroken[broken].breaks(factories);
   LogCapture log;
 
-  bool started = start(factories);
+  bool started = launch(factories);
   advance(2.0f);
 
   std::vector<bool> expected(9, false);
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(EveryManager, BrokenManagerTest, ::testing::Range(0, 9)
                          });
 
 TEST_F(StartupTest, BackgroundBeforeLoadingTouchesOnlyTheManagersThatExist) {
-  ASSERT_TRUE(start());
+  ASSERT_TRUE(launch());
   ASSERT_EQ(g_soundManager, nullptr);
   app_->didEnterBackground();
   EXPECT_FALSE(director().isAnimating());
@@ -200,7 +200,7 @@ TEST_F(StartupTest, BackgroundBeforeLoadingTouchesOnlyTheManagersThatExist) {
 }
 
 TEST_F(StartupTest, BackgroundPausesTheMusicAndForegroundResumesIt) {
-  ASSERT_TRUE(start());
+  ASSERT_TRUE(launch());
   advance(0.1f);
   audio_.clear();
   app_->didEnterBackground();
@@ -213,7 +213,7 @@ TEST_F(StartupTest, BackgroundPausesTheMusicAndForegroundResumesIt) {
 }
 
 TEST_F(StartupTest, TheDelegateGivesBackEveryManagerItHeld) {
-  ASSERT_TRUE(start());
+  ASSERT_TRUE(launch());
   advance(0.1f);
   platform::RefPtr<DB> store = g_dbManager;
   unsigned held = store->referenceCount();
@@ -225,7 +225,7 @@ TEST_F(StartupTest, TheDelegateGivesBackEveryManagerItHeld) {
 }
 
 TEST_F(StartupTest, DoExitEndsTheDirector) {
-  ASSERT_TRUE(start());
+  ASSERT_TRUE(launch());
   app_->doExit();
   EXPECT_TRUE(director().isEnded());
   EXPECT_EQ(app_->exit_status(), 0);

@@ -33,7 +33,7 @@ TEST_F(StartupTest, SplashThenPlaceholderAsDrawn) {
   table.rows[GE_MAIN_MENU_SCENE].creator = &placeholder<GE_MAIN_MENU_SCENE>;
   ManagerFactories factories = ManagerFactories::defaults();
   factories.scenes = [table] { return GameSceneManager::create(table); };
-  ASSERT_TRUE(start(factories));
+  ASSERT_TRUE(launch(factories));
   fs::path folder = fs::path(STARLOOM_BINARY_DIR) / "screenshots";
   fs::create_directories(folder);
   std::string error;
