@@ -116,8 +116,10 @@ bool AddTimeDialog::make_row(unsigned i) {
   auto* cover = platform::DrawNode::create();
   if (!cover) return false;
   cover->setName(name + "_cover");
-  Rect inner(row_rect.getMidX() - 0.45f * row_rect.size.width, row_rect.getMidY() - 0.45f * row_rect.size.height,
-             0.9f * row_rect.size.width, 0.9f * row_rect.size.height);
+  // The row's full width: the stopwatch sits at the row's left end, and a
+  // cover of 0.9 of the width would leave a slice of it showing.
+  Rect inner(row_rect.getMinX(), row_rect.getMidY() - 0.45f * row_rect.size.height, row_rect.size.width,
+             0.9f * row_rect.size.height);
   cover->drawSolidRect({inner.getMinX(), inner.getMinY()}, {inner.getMaxX(), inner.getMaxY()}, Color4F(kBlue));
   addChild(cover);
   covers[i] = cover;

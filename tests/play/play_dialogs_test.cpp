@@ -2,6 +2,8 @@
 // extra-time offer and the thank-you strip.
 #include <gtest/gtest.h>
 
+#include "platform/scene/draw_node.h"
+
 #include "base/registry.h"
 #include "play/add_time_dialog.h"
 #include "play/hint_dialogs.h"
@@ -83,6 +85,15 @@ TEST_F(PlayDialogs, TheFiveMinuteOfferBuysThreeHundredSeconds) {
   dialog->update_available_entryies();
   EXPECT_FALSE(dialog->get_cover(2)->isVisible());
   EXPECT_TRUE(dialog->get_cover(3)->isVisible());
+  // A cover hides its whole row across, the stopwatch at the row's left end included.
+  for (int row = 0; row < 4; ++row) {
+    platform::DrawNode* cover = dialog->get_cover(row);
+    ASSERT_NE(cover, nullptr);
+    platform::Rect covered = cover->getDrawnBounds();
+    platform::Rect icon = dialog->getChildByName("row_" + std::to_string(row) + "_icon")->getBoundingBox();
+    EXPECT_LE(covered.getMinX(), icon.getMinX() + 0.5f) << row;
+    EXPECT_GE(covered.getMaxX(), icon.getMaxX() - 0.5f) << row;
+  }
   tap_child(dialog, "row_2");
   EXPECT_EQ(price, 200);
   EXPECT_EQ(seconds, 300);

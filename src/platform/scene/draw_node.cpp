@@ -106,6 +106,16 @@ void DrawNode::drawLine(const Vec2& from, const Vec2& to, const Color4F& color) 
   addBand(from, to, line_width_ / 2, color);
 }
 
+Rect DrawNode::getDrawnBounds() const {
+  if (points_.empty()) return Rect();
+  Vec2 low = points_.front(), high = points_.front();
+  for (const Vec2& p : points_) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
 void DrawNode::clear() {
   points_.clear();
   colors_.clear();

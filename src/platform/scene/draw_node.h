@@ -37,6 +37,9 @@ class DrawNode : public Node {
   void drawLine(const Vec2& from, const Vec2& to, const Color4F& color);
   void clear();
   bool isEmpty() const { return points_.empty(); }
+  // The smallest rectangle holding every shape drawn so far, in content
+  // coordinates (borders and round ends included); empty when nothing is.
+  Rect getDrawnBounds() const;
 
   void setLineWidth(float width) { line_width_ = width; }
   float getLineWidth() const { return line_width_; }
