@@ -108,7 +108,7 @@ def plot_memory(out, png):
     ax.axhline(150, color="tab:red", linestyle="--", label="goal 150 MB")
     ax.set_xlabel("game seconds drawn (1080 x 2400, HD)")
     ax.set_ylabel("VmRSS, MB")
-    ax.set_ylim(bottom=0)
+    ax.set_ylim(0, max(max(float(r["vmrss_mb"]) for r in rows), 150) * 1.15)
     ax.legend()
     ax.set_title("Resident memory through ten minutes of play")
     fig.tight_layout()
@@ -154,6 +154,8 @@ def main():
             group = f[0]
             md += ["", "## " + group, "", "| figure | value | goal | ratio | |", "|---|---|---|---|---|"]
         try:
+            if not unit and not goal:
+                raise ValueError  # a note: shown as it was written
             shown_value = "%.3f %s" % (float(value), unit)
             ratio = "%.2f" % (float(value) / float(goal)) if goal and float(goal) > 0 else ""
         except ValueError:
