@@ -179,6 +179,7 @@ void minute_of_play(Report& report, bench::Figures& out, bench::Game& game) {
 // then the frame that starts its animation; the largest of the bookings.
 void guessed_words(Report& report, bench::Figures& out, bench::Game& game, bench::Player& player) {
   double largest_tap = 0, largest_frame = 0, largest_sum = 0;
+  Frame slowest{};
   std::vector<Frame> animation;
   for (int booking = 0; booking < kBookings; ++booking) {
     std::string word = player.word();
@@ -202,6 +203,7 @@ void guessed_words(Report& report, bench::Figures& out, bench::Game& game, bench
     Frame first = frame(game);
     double whole = first.logic + first.submission + first.raster;
     largest_tap = std::max(largest_tap, tap);
+    if (whole > largest_frame) slowest = first;
     largest_frame = std::max(largest_frame, whole);
     largest_sum = std::max(largest_sum, tap + whole);
     if (booking == 0) {
@@ -216,6 +218,9 @@ void guessed_words(Report& report, bench::Figures& out, bench::Game& game, bench
   report.figures("play, the guessed-word animation", animation);
   out.value("guessed word: the booking tap, largest (booking, stores)", largest_tap, "ms");
   out.value("guessed word: its first frame, largest (animation start)", largest_frame, "ms");
+  out.value("guessed word: that frame's logic", slowest.logic, "ms");
+  out.value("guessed word: that frame's submission", slowest.submission, "ms");
+  out.value("guessed word: that frame's raster", slowest.raster, "ms");
   out.at_most("guessed word: tap and first frame, largest of 50", largest_sum, kBudget, "ms");
 }
 
