@@ -207,11 +207,7 @@ bool HintDesk::make_button(unsigned k, const Action* action) {
   buttons[k] = button;
   make_one_state_increasing_button(
       button, [action] { (*action)(); }, kButtonSound, true,
-      [this, action] { return *action && hints_allowed && hints_allowed(); },
-      [](const platform::Rect& r) {
-        return platform::Rect(r.origin.x - 0.4f * r.size.width, r.origin.y - 0.5f * r.size.height,
-                              2 * r.size.width, 1.5f * r.size.height);
-      });
+      [this, action] { return *action && hints_allowed && hints_allowed(); }, widened(0.4f, 0.5f, 2, 1.5f));
   return true;
 }
 

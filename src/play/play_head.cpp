@@ -51,14 +51,6 @@ void play_sound(unsigned id) {
   if (SoundManager* sounds = get_sound_manager()) sounds->playSoundEffect(id);
 }
 
-// A box (x, y, w, h) widened to (x - left w, y - down h, wide w, high h).
-ButtonListener::HitRect widened(float left, float down, float wide, float high) {
-  return [=](const Rect& r) {
-    return Rect(r.origin.x - left * r.size.width, r.origin.y - down * r.size.height, wide * r.size.width,
-                high * r.size.height);
-  };
-}
-
 std::string number(int n) { return std::to_string(n); }
 
 // The width a centred label in `area` has before it meets `left` or `right`

@@ -27,7 +27,6 @@
 #include "ui/to_utf8.h"
 
 using platform::Color4B;
-using platform::Rect;
 using platform::Vec2;
 
 namespace {
@@ -48,9 +47,6 @@ std::string words_text(int n) {
   return strings ? to_utf8(strings->getWordsTextString(n)) : std::string();
 }
 
-Rect tripled(const Rect& r) {
-  return Rect(r.origin.x - r.size.width, r.origin.y - r.size.height, 3 * r.size.width, 3 * r.size.height);
-}
 }  // namespace
 
 FinalScene* FinalScene::create() { return created_scene(new (std::nothrow) FinalScene(), &FinalScene::set_up); }
@@ -103,7 +99,7 @@ bool FinalScene::add_back_button() {
       [] {
         if (GameSceneManager* scenes = get_scene_manager()) scenes->SwitchSceneBack();
       },
-      kPressedSound, true, {}, tripled);
+      kPressedSound, true, {}, widened(1, 1, 3, 3));
   return true;
 }
 

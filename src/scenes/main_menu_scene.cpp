@@ -34,7 +34,6 @@
 #include "ui/custom_actions.h"
 
 using platform::Color4B;
-using platform::Rect;
 using platform::Vec2;
 
 namespace {
@@ -75,11 +74,6 @@ planet_share share_of(float elapsed_seconds) {
   unsigned r = static_cast<unsigned>(p % 20);
   if (k >= MainMenuScene::kPlanets) return {MainMenuScene::kPlanets - 1, 19};
   return {k, r};
-}
-
-// A box (x, y, w, h) made (x - w/2, y - h/2, 2w, 2h): twice as large about its centre.
-Rect doubled(const Rect& r) {
-  return Rect(r.origin.x - r.size.width / 2, r.origin.y - r.size.height / 2, 2 * r.size.width, 2 * r.size.height);
 }
 
 void switch_forward(int id) {
@@ -199,7 +193,7 @@ bool MainMenuScene::add_decorations() {
   saucer->setRotation(kDecorationTurn);
   rocket->setRotation(kDecorationTurn);
   make_one_state_increasing_button(
-      rocket, [] { switch_forward(GE_GIFT_SCENE); }, kPressedSound, true, {}, doubled);
+      rocket, [] { switch_forward(GE_GIFT_SCENE); }, kPressedSound, true, {}, widened(0.5f, 0.5f, 2, 2));
   return true;
 }
 

@@ -20,22 +20,12 @@
 #include "ui/message_box_colours.h"
 #include "ui/game_message_box.h"
 
-using platform::Rect;
-
 namespace {
 
 constexpr unsigned kPressedSound = 1;
 constexpr platform::Color4B kPanelColour(91, 160, 213, 255);
 constexpr platform::Color3B kCrossColour(137, 3, 0);
 constexpr float kSeparatorY[5] = {0.21f, 0.355f, 0.5f, 0.645f, 0.79f};
-
-// The box (x, y, w, h) widened to (x - left w, y - down h, wide w, high h).
-ButtonListener::HitRect widened(float left, float down, float wide, float high) {
-  return [=](const Rect& r) {
-    return Rect(r.origin.x - left * r.size.width, r.origin.y - down * r.size.height, wide * r.size.width,
-                high * r.size.height);
-  };
-}
 
 void go_forward(int id) {
   if (GameSceneManager* scenes = get_scene_manager()) scenes->SwitchSceneForward(id);

@@ -56,10 +56,7 @@ bool SettingsScene::add_language_link() {
   language_link->setName("language");
   // Wide to the left, so that the row's label opens the selector too.
   make_one_state_text_button(language_link, design_light_colour(design), [this] { open_language_selector(); },
-                             kPressedSound, [](const platform::Rect& r) {
-                               return platform::Rect(r.origin.x - 6 * r.size.width, r.origin.y - 0.2f * r.size.height,
-                                                     8 * r.size.width, 1.4f * r.size.height);
-                             });
+                             kPressedSound, widened(6, 0.2f, 8, 1.4f));
   return true;
 }
 

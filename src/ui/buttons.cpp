@@ -35,6 +35,13 @@ ButtonListener* make_button(Node* node, Node* state_node, bool two_state, Button
 
 }  // namespace
 
+ButtonListener::HitRect widened(float left, float down, float wide, float high) {
+  return [=](const platform::Rect& r) {
+    return platform::Rect(r.origin.x - left * r.size.width, r.origin.y - down * r.size.height, wide * r.size.width,
+                          high * r.size.height);
+  };
+}
+
 ButtonListener* make_one_state_increasing_button(Node* node, ButtonListener::Action on_click, unsigned sound,
                                                  bool call_on_touch, ButtonListener::EnabledTest is_enabled,
                                                  ButtonListener::HitRect hit_rect) {

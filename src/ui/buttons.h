@@ -5,12 +5,16 @@
 // the registered listener, or null when none could be made.
 //
 //   make_one_state_increasing_button(ok_box, [] { close(); }, 1, false);
-//   make_two_state_button(sound_icon, sound_off_icon, toggle, 1, false, {},
-//                         [](Rect r) { return Rect(r.origin.x - 5 * r.size.width, ...); });
+//   make_two_state_button(sound_icon, sound_off_icon, toggle, 1, false, {}, widened(5, 0, 10, 1));
 //
 // See button_listener.h and text_button_listener.h for what a touch does.
 #include "ui/button_listener.h"
 #include "ui/text_button_listener.h"
+
+// A hit box grown from the node's box (x, y, w, h) to
+// (x - left w, y - down h, wide w, high h): widened(0.5f, 0.5f, 2, 2) is
+// twice as large about the same centre.
+ButtonListener::HitRect widened(float left, float down, float wide, float high);
 
 // Bounces the node when touched.
 ButtonListener* make_one_state_increasing_button(platform::Node* node, ButtonListener::Action on_click, unsigned sound,
