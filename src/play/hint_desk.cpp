@@ -5,7 +5,6 @@
 #include "base/registry.h"
 #include "game/game_engine.h"
 #include "game/presents_kind.h"
-#include "managers/game_sound_manager.h"
 #include "platform/actions/action_instant.h"
 #include "platform/actions/delay_time.h"
 #include "platform/actions/fade_actions.h"
@@ -15,6 +14,7 @@
 #include "platform/actions/sequence.h"
 #include "platform/actions/spawn.h"
 #include "platform/base/create.h"
+#include "play/play_effects.h"
 #include "text/game_string_manager.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
@@ -49,10 +49,6 @@ constexpr float kBadHue = 2.9f;
 constexpr float kBadCoeff = 0.5f;
 constexpr float kTextWidth = 0.86f;  // of the plate: clear of its rounded ends and the pointer
 constexpr float kFlightSeconds = 0.6f;
-
-void play_sound(unsigned id) {
-  if (SoundManager* sounds = get_sound_manager()) sounds->playSoundEffect(id);
-}
 
 // Up and down by a tenth of the row's height, forever.
 void bob(Node* pointer, float row_height) {
@@ -311,7 +307,7 @@ bool HintDesk::count_crystall(Node* open_plate, Node*, Node* crystal, int) {
   std::uint8_t base_opacity = crystal_opacity;
   Vec2 target = crystal_target;
   crystal->runAction(platform::Sequence::create(
-      platform::CallFunc::create([] { play_sound(kCrystalSound); }),
+      platform::CallFunc::create([] { play_effect(kCrystalSound); }),
       platform::ScaleTo::create(0.1f, 1.2f * base_scale), platform::DelayTime::create(0.1f),
       platform::ScaleTo::create(0.1f, base_scale), platform::CallFunc::create([gem, base_scale, base_opacity] {
         gem->setScale(base_scale);

@@ -11,13 +11,13 @@
 #include "base/registry.h"
 #include "game/game_engine.h"
 #include "game/presents_kind.h"
-#include "managers/game_sound_manager.h"
 #include "platform/actions/action_instant.h"
 #include "platform/actions/delay_time.h"
 #include "platform/actions/repeat.h"
 #include "platform/actions/scale_actions.h"
 #include "platform/actions/sequence.h"
 #include "platform/base/create.h"
+#include "play/play_effects.h"
 #include "storage/db.h"
 #include "storage/store_guard.h"
 #include "ui/add_nodes.h"
@@ -46,10 +46,6 @@ constexpr float kDiscShare = 0.57f;
 constexpr float kBezelMargin = 0.06f;
 // Height ÷ width of C on the panel picture (1536 × 324).
 constexpr float kClockAspect = kClockH * 324 / (kClockW * 1536);
-
-void play_sound(unsigned id) {
-  if (SoundManager* sounds = get_sound_manager()) sounds->playSoundEffect(id);
-}
 
 std::string number(int n) { return std::to_string(n); }
 
@@ -268,7 +264,7 @@ bool PlayHead::make_bonus_icons() {
 void PlayHead::show_add_time(bool show) {
   add_time_button->setVisible(show);
   if (!show) return;
-  play_sound(kAddTimeSound);
+  play_effect(kAddTimeSound);
   add_time_button->stopAllActions();
   add_time_button->setScale(0);
   add_time_button->runAction(platform::ScaleTo::create(0.5f, add_time_scale));
@@ -365,7 +361,7 @@ void PlayHead::mine() {
   std::optional<int> amount = guarded_or("getGetonAmnt", std::optional<int>(),
                                          [&] { return std::optional<int>(store->getGetonAmnt()); });
   if (!amount) return;
-  play_sound(kMiningSound);
+  play_effect(kMiningSound);
   pulse(cryptocoin_icon, cryptocoin_icon_scale, 0);
   if (*amount <= static_cast<int>(kMaxCryptocoins) - 1)
     guarded("updateGetonAmnt", [&] { store->updateGetonAmnt(static_cast<unsigned>(*amount + 1)); });

@@ -6,12 +6,12 @@
 #include "base/registry.h"
 #include "game/game_engine.h"
 #include "game/presents_kind.h"
-#include "managers/game_sound_manager.h"
 #include "platform/base/create.h"
 #include "platform/base/utf8.h"
 #include "platform/events/event_dispatcher.h"
 #include "platform/runtime/director.h"
 #include "play/available_letters.h"
+#include "play/play_effects.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/label_fit.h"
@@ -45,10 +45,6 @@ constexpr StripColours kDesigns[] = {
 };
 
 std::string mark_key(size_t k) { return "mark_letters_" + std::to_string(k); }
-
-void play_sound(unsigned id) {
-  if (SoundManager* sounds = get_sound_manager()) sounds->playSoundEffect(id);
-}
 
 // The world point at the centre of a node, where a finger would land.
 platform::Vec2 centre_in_world(const platform::Node& node) {
@@ -239,7 +235,7 @@ void SelectedLetters::slot_tapped(unsigned i) {
     if (GameEngine* engine = get_game_engine()) engine->open_letter(i);
     return;
   }
-  play_sound(kTakeBackSound);
+  play_effect(kTakeBackSound);
   close_letter_and_following(i);
   letters_taken_back = true;
 }
@@ -330,7 +326,7 @@ unsigned SelectedLetters::get_cur_letter_to_open(char32_t) {
 void SelectedLetters::do_check_for_guessed_letter() {
   if (!check_word_for_all_letters_openned()) return;
   if (check_word_for_fully_matched()) {
-    play_sound(kGuessedSound);
+    play_effect(kGuessedSound);
     mark_letters(kGreen, highlight_colour, true);
     if (on_word_complete) on_word_complete();
     if (on_letter_chosen && !isScheduled("write_results"))

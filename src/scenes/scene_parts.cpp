@@ -1,7 +1,6 @@
 #include "scenes/scene_parts.h"
 
 #include "base/registry.h"
-#include "managers/game_sound_manager.h"
 #include "platform/actions/action_instant.h"
 #include "platform/actions/delay_time.h"
 #include "storage/db.h"
@@ -23,7 +22,3 @@ unsigned icon_design() {
 platform::FiniteTimeAction* at_once(std::function<void()> step) { return platform::CallFunc::create(std::move(step)); }
 
 platform::FiniteTimeAction* pause_for(float seconds) { return platform::DelayTime::create(seconds); }
-
-void play_effect(unsigned id) {
-  if (GameSoundManager* sounds = get_sound_manager()) sounds->playSoundEffect(id);
-}

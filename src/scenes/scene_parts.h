@@ -5,6 +5,7 @@
 
 #include "platform/actions/action_interval.h"
 #include "platform/scene/node.h"
+#include "play/play_effects.h"
 #include "ui/node_area.h"
 
 // An area given in the parent's coordinates rather than as fractions of it
@@ -19,5 +20,5 @@ unsigned icon_design();
 platform::FiniteTimeAction* at_once(std::function<void()> step);
 platform::FiniteTimeAction* pause_for(float seconds);
 
-// The sound effect `id` (sound_manager.h numbers), when there is a sound manager.
-void play_effect(unsigned id);
+// play_effect(id): the sound effect `id` (sound_manager.h numbers), when
+// there is a sound manager.
