@@ -24,6 +24,7 @@
 #include "text/localized_strings.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
+#include "ui/message_box_colours.h"
 #include "ui/to_utf8.h"
 
 using platform::Color4B;
@@ -150,7 +151,7 @@ bool FinalScene::add_buttons() {
   auto* icon = add_hue_sprite(disc, "mm_leader.png", node_area(disc, 0.5f, 0.5f, 0.67f, 0.67f), true);
   if (!icon) return false;
   icon->setName("icon");
-  set_design_tint(icon, icon_design());
+  set_design_tint(icon, current_design());
   make_one_state_increasing_button(
       leaderboard_button,
       [] {

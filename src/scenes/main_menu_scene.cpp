@@ -32,6 +32,7 @@
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/custom_actions.h"
+#include "ui/message_box_colours.h"
 
 using platform::Color4B;
 using platform::Vec2;
@@ -244,7 +245,7 @@ void show_service_list(bool leaderboard) {
 }  // namespace
 
 bool MainMenuScene::add_bottom_row() {
-  unsigned design = icon_design();
+  unsigned design = current_design();
   node_area leader_area(this, 0.125f, 0.1f, 0.125f, 0.075f);
   node_area achiev_area(this, 0.3125f, 0.1f, 0.125f, 0.075f);
   node_area settings_area(this, 0.6875f, 0.1f, 0.125f, 0.075f);

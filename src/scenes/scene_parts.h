@@ -1,6 +1,6 @@
 #pragma once
-// What the menu, the final screen and the tutorial share: two layout
-// helpers and the steps of their scripted sequences.
+// What the menu, the final screen and the tutorial share: a layout helper
+// and the steps of their scripted sequences.
 #include <functional>
 
 #include "platform/actions/action_interval.h"
@@ -11,10 +11,6 @@
 // An area given in the parent's coordinates rather than as fractions of it
 // (a size derived from another area), anchor (0.5, 0.5).
 node_area area_at(const platform::Node* parent, const platform::Vec2& centre, const platform::Size& size);
-
-// The colour design icons take: the stored design, 4 (the default) from 4
-// up and without a store.
-unsigned icon_design();
 
 // Steps of a scripted sequence: a call, and a pause of `seconds`.
 platform::FiniteTimeAction* at_once(std::function<void()> step);
