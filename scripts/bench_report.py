@@ -154,9 +154,8 @@ def main():
             group = f[0]
             md += ["", "## " + group, "", "| figure | value | goal | ratio | |", "|---|---|---|---|---|"]
         try:
-            if not unit and not goal:
-                raise ValueError  # a note: shown as it was written
-            shown_value = "%.3f %s" % (float(value), unit)
+            # A count or a note without a unit is shown as it reads.
+            shown_value = "%.3f %s" % (float(value), unit) if unit or goal else "%g" % float(value)
             ratio = "%.2f" % (float(value) / float(goal)) if goal and float(goal) > 0 else ""
         except ValueError:
             shown_value, ratio = value, ""
