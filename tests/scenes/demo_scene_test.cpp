@@ -36,6 +36,13 @@ class DemoSceneTest : public MenuScenesTest {
     tap("play");
     ASSERT_EQ(shown_id(), GE_DEMO_SCENE);
   }
+  // Past the first two pages, each closed by continue once it shows.
+  void to_third_page() {
+    advance(3.1f);
+    tap("continue");
+    advance(2.1f);
+    tap("continue");
+  }
   DemoScene& demo() { return *dynamic_cast<DemoScene*>(screen()); }
   bool shown(const std::string& path) { return node(path)->isVisible(); }
   SelectedLetters& strip() { return *dynamic_cast<SelectedLetters*>(node("SelectedLetters")); }
@@ -128,10 +135,7 @@ TEST_F(DemoSceneTest, TheSolvedWordBooksNothing) {
   GameEngine* engine = get_game_engine();
   int crystals = engine->get_crystalls_number();
   kit_.clear();
-  advance(3.1f);
-  tap("continue");
-  advance(2.1f);
-  tap("continue");
+  to_third_page();
   advance(7.0f);  // the fifth letter is placed
   EXPECT_FALSE(strip().isScheduled("write_results"));
   advance(1.5f);
@@ -153,10 +157,7 @@ TEST_F(DemoSceneTest, BackLeavesWithoutAGameAndTheMenuLeadsHereAgain) {
     TearDown();
     SetUp();
     enter();
-    advance(3.1f);
-    tap("continue");
-    advance(2.1f);
-    tap("continue");
+    to_third_page();
     advance(8.2f);
     press(key);
     EXPECT_EQ(shown_id(), GE_MAIN_MENU_SCENE);
@@ -170,10 +171,7 @@ TEST_F(DemoSceneTest, BackLeavesWithoutAGameAndTheMenuLeadsHereAgain) {
 
 TEST_F(DemoSceneTest, TypedLettersDoNothing) {
   enter();
-  advance(3.1f);
-  tap("continue");
-  advance(2.1f);
-  tap("continue");
+  to_third_page();
   std::string first = "W";
   platform::Director::getInstance()->getEventDispatcher()->injectTextInput(first);
   advance(0.5f);
@@ -184,10 +182,7 @@ TEST_F(DemoSceneTest, WithoutAWordToPlayTheLastContinueSaysSo) {
   FixtureWord too_long{1, "ABCDEFGHIJKLMNOPQ", 1, nullptr, {"ONE", "TWO", "THREE", "FOUR"}};
   make_word_base(dir_.path() + "/enwords.db", DB::kEnWordsVersion, {too_long});
   enter();
-  advance(3.1f);
-  tap("continue");
-  advance(2.1f);
-  tap("continue");
+  to_third_page();
   advance(8.2f);
   tap("continue");
   advance(0.2f);
