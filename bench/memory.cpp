@@ -52,7 +52,8 @@ int main() {
   bench::Game game(1080, 2400);
   platform::setLogSink([](const std::string&) {});
   game.step(0);  // the context's first frame: Mesa's own baseline
-  out.value("VmRSS with the window and GL context only", status_mb("VmRSS"), "MB");
+  double baseline = status_mb("VmRSS");
+  out.value("VmRSS with the window and GL context only", baseline, "MB");
   if (!game.start_to_menu()) return 1;
   out.note("asset set", ge_cur_resolution_class == 1 ? "HD" : "MD");
   out.value("VmRSS at the menu, the sheets loaded", status_mb("VmRSS"), "MB");
@@ -94,6 +95,12 @@ int main() {
   }
   out.value("sheets loaded at the end", sheets, "of 11");
   out.value("splash still cached", textures.holds("splash.webp") ? 1 : 0, "");
+  // What stands between the figure and its goal, from the figures above.
+  double textures_mb = double(textures.textureBytes()) / (1 << 20);
+  char floor[200];
+  std::snprintf(floor, sizeof floor, "%.0f MB: the context alone %.0f MB and the textures as RGBA %.0f MB",
+                baseline + textures_mb, baseline, textures_mb);
+  out.note("the floor under VmRSS", floor);
   out.series("memory.tsv", "screen\tgame_seconds\tvmrss_mb", rows);
   return 0;
 }

@@ -118,7 +118,12 @@ class Report {
     out_.value(name + ": logic (largest)", *std::max_element(logic.begin(), logic.end()), "ms");
     out_.at_most(name + ": logic + submission (median)", median_of(cpu), kFrameGoal, "ms");
     out_.value(name + ": raster (median)", median_of(total) - median_of(cpu), "ms");
-    double largest = *std::max_element(total.begin(), total.end());
+    size_t slowest = size_t(std::max_element(total.begin(), total.end()) - total.begin());
+    double largest = total[slowest];
+    char parts[160];
+    std::snprintf(parts, sizeof parts, "logic %.2f, submission %.2f, raster %.2f ms", frames[slowest].logic,
+                  frames[slowest].submission, frames[slowest].raster);
+    out_.note(name + ": the largest frame's parts", parts);
     if (budget) {
       out_.at_most(name + ": whole frame (largest)", largest, kBudget, "ms");
     } else {
@@ -171,6 +176,9 @@ void minute_of_play(Report& report, bench::Figures& out, bench::Game& game) {
   // The clock label, the clock write and the coin mining tick once a second.
   out.value("play minute: frames that allocate", allocating, "of 3600");
   out.at_most("play minute: allocating frames beyond the 60 ticks", std::max(0, allocating - 60), 0, "");
+  std::vector<double> per_frame;
+  for (const Frame& f : frames) per_frame.push_back(double(f.allocations));
+  out.value("play minute: allocations in a frame (median)", median_of(per_frame), "");
   out.value("play minute: allocations in all", double(total), "");
   out.value("play minute: allocations in the largest tick", double(largest), "");
 }
