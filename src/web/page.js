@@ -1,6 +1,7 @@
 // The page's side of the game, run before main: the options from the query,
 // the saved files read back from the browser's storage, one tab at a time,
-// and the copying of the saves after each change.
+// and the copying of the saves after each change (and once the game has gone
+// to the background when the page is hidden: platform/web/browser_loop.h).
 var starloomOptions = ["language", "russia", "consent", "online", "time-scale", "dpi", "stats", "marks"];
 
 Module.arguments = [];
@@ -131,8 +132,4 @@ Module.preRun.push(function () {
     Module.starloomPage.soundStarted = true;
     Module.ccall("starloom_sound_started", null, [], []);
   }, true);
-});
-
-document.addEventListener("visibilitychange", function () {
-  if (document.hidden && Module.starloomPage.running) Module.starloomSaves.changed();
 });

@@ -130,6 +130,16 @@ class WebPageTest(unittest.TestCase):
             page.tap(5, 5)
             self.assertEqual(page.wait_until("(%s) === 'running'" % audio, 5), True, page.evaluate(audio))
 
+    def test_hiding_the_page_stores_the_saves(self):
+        with Browser.start() as browser:
+            page = self.open_page(browser, "?language=en&consent=1")
+            self.assertTrue(page.wait_until("Module.starloomPage.running && Module.starloomSaves.synced()",
+                                            MENU_SECONDS))
+            stored = page.evaluate("Module.starloomSaves.lastStored")
+            page.call("Target.createTarget", url="about:blank")  # a tab in front hides this one
+            self.assertTrue(page.wait_until("document.hidden && Module.starloomSaves.lastStored > %d && "
+                                            "Module.starloomSaves.synced()" % stored, 10))
+
     def test_a_second_tab_is_refused(self):
         with Browser.start() as browser:
             first = self.open_page(browser, "?language=en&consent=1")
