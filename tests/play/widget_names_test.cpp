@@ -2,27 +2,17 @@
 // letters inside a label are the label's text, not nodes of their own.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 
 #include "game/presents_kind.h"
-#include "platform/scene/label.h"
 #include "play_fixture.h"
+#include "support/node_paths.h"
 
 namespace {
 
 class WidgetNamesTest : public PlayTest {};
 
-std::vector<std::string> unnamed(platform::Node* root) {
-  std::vector<std::string> missing;
-  std::function<void(platform::Node*, const std::string&)> walk = [&](platform::Node* node, const std::string& path) {
-    if (node->getName().empty()) missing.push_back(path + "/?");
-    if (dynamic_cast<platform::Label*>(node)) return;
-    for (platform::Node* child : node->getChildren()) walk(child, path + "/" + node->getName());
-  };
-  walk(root, "");
-  return missing;
-}
+using node_paths::unnamed;
 
 TEST_F(WidgetNamesTest, EveryNodeOfTheWidgetsHasAName) {
   ship_words({{"CAT", {"ONE", "TWO", "THREE", "FOUR"}}});

@@ -3,7 +3,6 @@
 // has been seen, and the notice of an achievement unlocked while it shows.
 #include <gmock/gmock.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "base/registry.h"
 #include "platform/base/ref_ptr.h"
 #include "platform/resources/file_utils.h"
-#include "platform/scene/label.h"
 #include "scenes/bonus_scenes_fixture.h"
 #include "service_screens/achievements_dialog.h"
 #include "services/achievements.h"
@@ -55,18 +53,10 @@ TEST_F(BonusScenesTest, EachScreenShowsTheNoticeOfAnUnlockInPlaceOfItsDialogUnti
   }
 }
 
-// The paths of the nodes below `root` without a name; a label's letters
-// are its text, not nodes of their own, and the framed box's fill and
-// frame are named by the box's own code, not by the screens.
+// The nodes below `root` without a name; the framed box's fill and frame
+// are named by the box's own code, not by the screens.
 std::vector<std::string> unnamed(platform::Node* root) {
-  std::vector<std::string> missing;
-  std::function<void(platform::Node*, const std::string&)> walk = [&](platform::Node* node, const std::string& path) {
-    if (node->getName().empty()) missing.push_back(path + "/?");
-    if (dynamic_cast<platform::Label*>(node) || dynamic_cast<GameMessageBox*>(node)) return;
-    for (platform::Node* child : node->getChildren()) walk(child, path + "/" + node->getName());
-  };
-  walk(root, "");
-  return missing;
+  return node_paths::unnamed(root, [](const platform::Node& node) { return dynamic_cast<const GameMessageBox*>(&node); });
 }
 
 TEST_F(BonusScenesTest, EveryNodeOfEachScreenHasAName) {

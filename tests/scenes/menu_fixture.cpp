@@ -1,28 +1,13 @@
 #include "scenes/menu_fixture.h"
 
-#include <functional>
-
 #include "app/game_scene.h"
 #include "app/game_scene_manager.h"
 #include "app/scene_manager.h"
 #include "base/registry.h"
 #include "game/game_engine.h"
 #include "platform/events/event_dispatcher.h"
-#include "platform/scene/label.h"
 
 namespace menu_test {
-
-std::vector<std::string> unnamed(platform::Node* root) {
-  std::vector<std::string> missing;
-  std::function<void(platform::Node*, const std::string&)> walk = [&](platform::Node* node, const std::string& path) {
-    std::string here = path + "/" + (node->getName().empty() ? "?" : node->getName());
-    if (node->getName().empty()) missing.push_back(here);
-    if (dynamic_cast<platform::Label*>(node)) return;
-    for (platform::Node* child : node->getChildren()) walk(child, here);
-  };
-  walk(root, "");
-  return missing;
-}
 
 void MenuScenesTest::SetUp() {
   WholeGameTest::SetUp();

@@ -19,13 +19,10 @@
 namespace menu_test {
 
 using node_paths::find;
+using node_paths::unnamed;
 using node_paths::world_centre;
 using whole_game::kPhone;
 using whole_game::kTablet;
-
-// The paths of the nodes below `root` that have no name; a label's letters
-// are its text, not nodes of their own.
-std::vector<std::string> unnamed(platform::Node* root);
 
 class MenuScenesTest : public whole_game::WholeGameTest {
  protected:
