@@ -137,6 +137,8 @@ int main(int argc, char** argv) {
     tell_page_failed("the game could not start");
     return 1;
   }
+  // Start-up sets the switch off, as the phone's does; the option wins after it.
+  if (options.stats) platform::Director::getInstance()->setDisplayStats(true);
   game->browser = std::make_unique<platform::BrowserLoop>(*game->loop);
   game->browser->setTimeScale(options.time_scale);
   game->driver = make_driver(*game);

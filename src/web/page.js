@@ -2,7 +2,7 @@
 // the saved files read back from the browser's storage, one tab at a time,
 // and the copying of the saves after each change (and once the game has gone
 // to the background when the page is hidden: platform/web/browser_loop.h).
-var starloomOptions = ["language", "russia", "consent", "online", "time-scale", "dpi", "stats", "marks"];
+var starloomOptions = ["language", "russia", "consent", "online", "time-scale", "dpi", "stats"];
 
 Module.arguments = [];
 Module.starloomAutomation = new URLSearchParams(window.location.search).has("automation");
