@@ -9,6 +9,7 @@
 #include "platform/events/event_dispatcher.h"
 #include "platform/events/keyboard_listener.h"
 #include "platform/scene/draw_node.h"
+#include "support/node_paths.h"
 #include "ui/buttons.h"
 #include "ui/dialogs.h"
 #include "ui/game_message_box.h"
@@ -37,10 +38,7 @@ std::vector<T*> children_of(const Node* parent) {
   return found;
 }
 
-Vec2 world_centre(const Node* node) {
-  const platform::Size& size = node->getContentSize();
-  return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
+using node_paths::world_centre;
 
 class MessageBoxTest : public ::testing::Test {
  protected:
