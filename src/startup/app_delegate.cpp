@@ -21,6 +21,7 @@
 #include "services/game_ads_manager.h"
 #include "services/game_services_manager.h"
 #include "storage/db.h"
+#include "storage/store_guard.h"
 #include "text/game_string_manager.h"
 
 namespace {
@@ -104,7 +105,10 @@ bool AppDelegate::create_start_managers() {
   log_step("DB::create is OK");
   if (!make(g_logManager, factories.log)) return fail("GameLogManager::create");
   log_step("GameLogManager::create is OK");
-  ge_cur_locale = g_dbManager->getLocaleState(getDeviceLocaleName());
+  // A first start stores the device's language; a disk that refuses it leaves that language in use.
+  GameLocales device_locale = getDeviceLocaleName();
+  ge_cur_locale =
+      guarded_or("getLocaleState", device_locale, [&] { return g_dbManager->getLocaleState(device_locale); });
   if (!make(g_sceneManager, factories.scenes)) return fail("GameSceneManager::create");
   log_step("GameSceneManager::create is OK");
   return true;
