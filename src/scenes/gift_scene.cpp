@@ -233,11 +233,7 @@ void GiftScene::apply_exclusions(gs_presents_kind kind, bool was_bought) {
 
 void GiftScene::exchange_crystalls() {
   unsigned price = kPrices[pk_crystalls];
-  if (coins() < price) {
-    show_error(5);
-    return;
-  }
-  if (is_gift_bought(stored_gift_value(pk_crystalls))) return;
+  if (too_poor_for(pk_crystalls, false, 5) || is_gift_bought(stored_gift_value(pk_crystalls))) return;
   ask(with_numbers(scene_wide_text(GE_STR_BUY_CRYSTALS), {int(price), kCrystallsPerExchange}), kErrorAspect, 5,
       [this, price] {
         GameEngine* engine = get_game_engine();
@@ -256,10 +252,7 @@ void GiftScene::exchange_kosmoguard() {
   unsigned price = kPrices[pk_kosmoguard];
   ServicesManager* services = get_services_manager();
   bool bought = is_gift_bought(stored_gift_value(pk_kosmoguard));
-  if (!bought && coins() < price) {
-    show_error(5);
-    return;
-  }
+  if (too_poor_for(pk_kosmoguard, bought, 5)) return;
   if (!bought) {
     ask(with_numbers(scene_wide_text(GE_STR_BUY_KOSMOGUARD), {int(price)}), kErrorAspect, 6, [this, price, services] {
       activate_gift(pk_kosmoguard);
@@ -283,10 +276,7 @@ void GiftScene::handle_layout_gift(gs_presents_kind kind, gs_presents_kind other
                                    ge_localized_strings on_text, lt_kind layout) {
   unsigned price = kPrices[kind];
   int value = stored_gift_value(kind);
-  if (!is_gift_bought(value) && coins() < price) {
-    show_error(6);
-    return;
-  }
+  if (too_poor_for(kind, is_gift_bought(value), 6)) return;
   if (!is_gift_bought(value)) {
     ask(with_numbers(scene_wide_text(question), {int(price)}), kErrorAspect, 6, [=, this] {
       activate_gift(kind);
@@ -315,10 +305,7 @@ void GiftScene::handle_simple_gift(gs_presents_kind kind, ge_localized_strings q
                                    ge_localized_strings off_text) {
   unsigned price = kPrices[kind];
   int value = stored_gift_value(kind);
-  if (!is_gift_bought(value) && coins() < price) {
-    show_error(6);
-    return;
-  }
+  if (too_poor_for(kind, is_gift_bought(value), 6)) return;
   if (!is_gift_bought(value)) {
     std::u32string text = with_numbers(scene_wide_text(question), {int(price)});
     ask(text, kSimpleAspect, lines_for(text), [=, this] {
@@ -392,6 +379,12 @@ void GiftScene::update_cur_prices() {
   float share = text.size() >= 9 ? 0.35f : text.size() >= 7 ? 0.5f : text.size() >= 5 ? 0.7f : 0;
   if (share > 0) counter->setScale(share * counter_base_scale);
   counter->setString(text);
+}
+
+bool GiftScene::too_poor_for(gs_presents_kind kind, bool bought, unsigned lines) {
+  if (bought || coins() >= kPrices[kind]) return false;
+  show_error(lines);
+  return true;
 }
 
 void GiftScene::show_error(unsigned lines) {

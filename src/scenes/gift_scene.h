@@ -88,6 +88,9 @@ class GiftScene : public GameScene {
   // After a tap on a font or mode cell: the bonuses it excludes switched
   // off when the tap switched an already bought bonus on.
   void apply_exclusions(gs_presents_kind kind, bool was_bought);
+  // True, with the error of `lines` shown, when `kind` is not bought yet
+  // and costs more cryptocoins than the player has.
+  bool too_poor_for(gs_presents_kind kind, bool bought, unsigned lines);
   // The three dialogs of this screen, each closing with close_all_dialogs.
   void show_error(unsigned lines);
   void show_info(const std::u32string& text, float aspect, unsigned lines);
