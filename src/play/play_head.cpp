@@ -1,6 +1,7 @@
 #include "play/play_head.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -299,13 +300,14 @@ void PlayHead::update_time(float t) {
   std::string text = hundred ? "100" : number(m < 0 ? 1 : m + 1);
   set_label_line(minutes_label, text, minutes_label_scale * (hundred ? 0.75f : 1.0f), minutes_width);
 
-  if (left < 300) {
-    platform::Color4F red(kRed);
-    if (clock_colour.r != red.r || clock_colour.g != red.g || clock_colour.b != red.b) {
-      drawColorCircle(kRed, kRed);
-      clock_colour = red;
-    }
-  } else if (left > 300) {
+  const platform::Color4F red(kRed);
+  bool dial_red = clock_colour.r == red.r && clock_colour.g == red.g && clock_colour.b == red.b;
+  if (left < 300 && !dial_red) {
+    drawColorCircle(kRed, kRed);
+    clock_colour = red;
+  } else if (left > 300 && dial_red) {
+    // Time given back. The design is read only then: it cannot change while
+    // the panel lives, and a store read every frame would allocate.
     show_dial_colours(current_design());
   }
 }
@@ -325,12 +327,15 @@ void PlayHead::drawSector(platform::DrawNode* node, const Vec2& centre, float ra
                           const platform::Color4F& fill, float border_width, const platform::Color4F& border,
                           unsigned segments) {
   if (!node || segments == 0) return;
-  std::vector<Vec2> points{centre};
+  // On the stack: the dial is redrawn every frame, which must not allocate.
+  segments = std::min(segments, kMaxSectorSegments);
+  std::array<Vec2, kMaxSectorSegments + 2> points;
+  points[0] = centre;
   for (unsigned k = 0; k <= segments; ++k) {
     float a = angle * static_cast<float>(k) / static_cast<float>(segments) * std::numbers::pi_v<float> / 180;
-    points.push_back(centre + Vec2(std::cos(a), std::sin(a)) * radius);
+    points[k + 1] = centre + Vec2(std::cos(a), std::sin(a)) * radius;
   }
-  node->drawPolygon(points.data(), static_cast<int>(points.size()), fill, border_width, border);
+  node->drawPolygon(points.data(), static_cast<int>(segments + 2), fill, border_width, border);
 }
 
 void PlayHead::update_crystalls(int n) {

@@ -66,10 +66,11 @@ class PlayHead : public platform::Node {
   // After 0.8 s the crystal icon pulses.
   void animate_crystall();
   void drawColorCircle(const platform::Color4B& outer, const platform::Color4B& inner);
+  static constexpr unsigned kMaxSectorSegments = 64;
   // A filled sector: the centre, then segments + 1 points on the circle at
   // angle × k ÷ segments degrees (0 along the node's x axis, positive
-  // counter-clockwise). Past half the disc it is still one fan from the
-  // centre, which the draw node fills as it should.
+  // counter-clockwise; at most kMaxSectorSegments). Past half the disc it is
+  // still one fan from the centre, which the draw node fills as it should.
   static void drawSector(platform::DrawNode* node, const platform::Vec2& centre, float radius, float angle,
                          const platform::Color4F& fill, float border_width, const platform::Color4F& border,
                          unsigned segments);
