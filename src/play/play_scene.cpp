@@ -24,6 +24,7 @@
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/design_colours.h"
+#include "ui/message_box_colours.h"
 #include "play/play_effects.h"
 #include "play/play_texts.h"
 
@@ -38,26 +39,11 @@ constexpr const char* kNextPlanets[PlayScene::kPlanets] = {"planet2.png", "plane
                                                            "earth.png"};
 constexpr unsigned kSoundtrack = 0;
 
-unsigned current_design() {
-  DB* db = get_db_manager();
-  int design = db ? db->getLayoutIdx() : 4;
-  return design < 0 ? 0u : static_cast<unsigned>(design);
-}
-
 void log_missing(const std::string& what) { game_log("PlayScene: " + what + " missing, shown without it"); }
 
 }  // namespace
 
-PlayScene* PlayScene::create() {
-  auto* scene = new (std::nothrow) PlayScene;
-  if (!scene) return nullptr;
-  if (!scene->init_scene()) {
-    scene->release();
-    return nullptr;
-  }
-  scene->autorelease();
-  return scene;
-}
+PlayScene* PlayScene::create() { return created_scene(new (std::nothrow) PlayScene, &PlayScene::init_scene); }
 
 PlayScene::~PlayScene() {
   // A video still playing when the screen goes must not call back into it.
