@@ -31,7 +31,7 @@ TEST(Options, DefaultsAreAPhoneInPortraitOfflineWithAWindow) {
 TEST(Options, EveryOptionTakesItsValue) {
   DesktopOptions o;
   std::string error;
-  ASSERT_TRUE(parse({"--size", "1200x1920", "--dpi=240", "--data", "/tmp/x", "--language", "ru", "--russia",
+  ASSERT_TRUE(parse({"--size", "1200x1920", "--dpi=240", "--data", "/var/games/x", "--language", "ru", "--russia",
                      "yes", "--consent", "1", "--online", "yes", "--offscreen", "--time-scale", "4",
                      "--assets", "a", "--automation", "tcp:0", "--stats", "--marks"},
                     o, error))
@@ -40,7 +40,7 @@ TEST(Options, EveryOptionTakesItsValue) {
   EXPECT_EQ(o.height, 1920);
   EXPECT_TRUE(o.size_given);
   EXPECT_EQ(o.dpi, 240);
-  EXPECT_EQ(o.data_dir, "/tmp/x");
+  EXPECT_EQ(o.data_dir, "/var/games/x");
   EXPECT_EQ(o.language, "ru");
   EXPECT_EQ(o.android_ru, true);
   EXPECT_EQ(o.personal_ad_state, 1);

@@ -56,7 +56,7 @@ TEST_F(LocalAnalyticsTest, EachEventIsOneJsonLineWithItsParametersAndTheConsent)
 
 TEST_F(LocalAnalyticsTest, AFileNameWithAFolderFallsBackToTheDefault) {
   LogCapture log;
-  for (const char* name : {"../outside.jsonl", "/tmp/events.jsonl", "..", ""}) {
+  for (const char* name : {"../outside.jsonl", "/var/log/events.jsonl", "..", ""}) {
     analytics_.configure(name);
     EXPECT_EQ(analytics_.eventsPath(), dir_.file("writable/analytics.jsonl")) << name;
   }
