@@ -4,37 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "plugin_fixture.h"
-#include "plugins/local/local_ads.h"
+#include "local_ads_fixture.h"
 #include "plugins/local/video_overlay.h"
 
 namespace {
 
-constexpr const char* kPlacement = "rewarded_ads_AdMob";
-
-class RewardedCountdownTest : public PluginTest {
+class RewardedCountdownTest : public LocalAdsTest {
  protected:
   void SetUp() override {
-    PluginTest::SetUp();
-    ads_.configure(plugins::parse_plugin_config(R"({"android": {"Ads": {"placements": [
-        {"name": "rewarded_ads_AdMob", "type": "rewarded", "unit": "test_unit", "currency": "gems", "amount": 3}]}}})"));
-    ads_.setLoadSeconds(1);
-    ads_.setPlaySeconds(3);
-    ads_.setListener(&listener_);
-    ads_.cache(kPlacement);
-    run_for(1.1f);
-    listener_.calls.clear();
+    LocalAdsTest::SetUp();
+    load();
   }
-  void TearDown() override {
-    ads_.setListener(nullptr);
-    PluginTest::TearDown();
-  }
-  bool rewarded() const {
-    for (const auto& call : listener_.calls)
-      if (call.rfind("reward", 0) == 0) return true;
-    return false;
-  }
-  plugins::LocalAds ads_;
+  bool rewarded() const { return rewards() > 0; }
 };
 
 TEST_F(RewardedCountdownTest, ShowsEverySecondAndPaysOnlyAtTheEnd) {
