@@ -7,13 +7,14 @@
 #include "base/registry.h"
 #include "game/game_engine.h"
 #include "platform/base/create.h"
-#include "play/play_texts.h"
 #include "play/price_badge.h"
 #include "text/game_string_manager.h"
+#include "text/localized_strings.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/game_message_box.h"
 #include "ui/label_fit.h"
+#include "ui/localized_text.h"
 #include "ui/to_utf8.h"
 
 using platform::Color4B;
@@ -49,7 +50,7 @@ bool AddTimeDialog::init(const node_area& area, Action close, AddTime add_time) 
   node_area box_area(this, 0.5f, 0.5f, 1, 1);
   auto* box = add_node(this, GameMessageBox::create(box_area, false, Color4F(kBlue)), ss_fit, box_area, true);
   auto* close_button = add_sprite(this, "dlg_close_btn.png", ss_fit, node_area(this, 0.93f, 0.93f, 0.07f, 0.07f), true);
-  auto* title = add_label(this, play_text(GE_STR_ADD), 1, Color4B::WHITE, node_area(this, 0.5f, 0.9f, 1, 0.07f),
+  auto* title = add_label(this, localized_utf8(GE_STR_ADD), 1, Color4B::WHITE, node_area(this, 0.5f, 0.9f, 1, 0.07f),
                           platform::TextAlignment::Center, 1);
   auto* lines = platform::DrawNode::create();
   if (!box || !close_button || !title || !lines) {

@@ -10,6 +10,7 @@
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/game_message_box.h"
+#include "ui/localized_text.h"
 
 using platform::Color4B;
 using platform::Color4F;
@@ -37,7 +38,7 @@ bool HintDialog::init(const node_area& area, Action yes, Action no) {
   fit_area_with_aspect(this, area, kAspect);
   node_area box_area(this, 0.5f, 0.5f, 1, 1);
   auto* box = add_node(this, GameMessageBox::create(box_area, true, kBoxFill), ss_fit, box_area, true);
-  auto* question_label = add_label(this, play_text(question), 1, Color4B::WHITE,
+  auto* question_label = add_label(this, localized_utf8(question), 1, Color4B::WHITE,
                                    node_area(this, 0.5f, 0.89f, 1, 0.076f), platform::TextAlignment::Center, 1);
   auto* cost_label = add_label(this, play_text_with(GE_STR_COST_CRYSTALS, std::to_string(cost)), 1, Color4B::WHITE,
                                node_area(this, 0.5f, 0.78f, 0.9f, 0.048f), platform::TextAlignment::Center, 1);
@@ -64,7 +65,7 @@ bool HintDialog::make_button(float x, const Color4F& fill, ge_localized_strings 
   button->drawSolidRect({0, 0}, {size.width, size.height}, fill);
   button->setName(button_name);
   addChild(button);
-  auto* label = add_label(button, play_text(text), 1, Color4B::WHITE, node_area(button, 0.5f, 0.5f, 1, 0.7f),
+  auto* label = add_label(button, localized_utf8(text), 1, Color4B::WHITE, node_area(button, 0.5f, 0.5f, 1, 0.7f),
                           platform::TextAlignment::Center, 1);
   if (!label) return false;
   label->setName(std::string(button_name) + "_label");

@@ -3,11 +3,12 @@
 #include "base/registry.h"
 #include "platform/base/create.h"
 #include "platform/scene/draw_node.h"
-#include "play/play_texts.h"
 #include "play/price_badge.h"
+#include "text/localized_strings.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/game_message_box.h"
+#include "ui/localized_text.h"
 
 using platform::Color4B;
 using platform::Color4F;
@@ -50,7 +51,7 @@ bool AddCrystallsDialog::init(const node_area& area, Action close) {
   on_close = std::move(close);
   fit_area_with_aspect(this, area, 0.8f);
   if (!add_box(this)) return missing("AddCrystallsDialog");
-  auto* text = add_label(this, play_text(GE_STR_GIFT_CRYSTALS), 1, Color4B::WHITE,
+  auto* text = add_label(this, localized_utf8(GE_STR_GIFT_CRYSTALS), 1, Color4B::WHITE,
                          node_area(this, 0.5f, 0.26f, 0.8f, 0.1f), platform::TextAlignment::Center, 1);
   constexpr fraction_box crystal{0.5f, 0.65f, 0.28f, 0.3f};
   auto* crystal_sprite =
@@ -77,7 +78,7 @@ bool AddTimeDescriptionDialog::init(const node_area& area, Action plus) {
   fit_area_with_aspect(this, area, 0.7f);
   if (!add_box(this)) return missing("AddTimeDescriptionDialog");
   auto* plus_button = add_sprite(this, "time_plus_btn.png", ss_fit, node_area(this, 0.5f, 0.8f, 1, 0.2f), true);
-  auto* text = add_label(this, play_text(GE_STR_ADD_TIME_HINT), 0, Color4B::WHITE,
+  auto* text = add_label(this, localized_utf8(GE_STR_ADD_TIME_HINT), 0, Color4B::WHITE,
                          node_area(this, 0.5f, 0.4f, 0.86f, 0.5f), platform::TextAlignment::Center, 3);
   if (!plus_button || !text) return missing("AddTimeDescriptionDialog");
   plus_button->setName("plus_button");
@@ -96,7 +97,7 @@ bool RateHintDescrDialog::init(const node_area& area) {
   setName("RateHintDescrDialog");
   fit_area_with_aspect(this, area, 0.3f);
   if (!add_box(this)) return missing("RateHintDescrDialog");
-  auto* text = add_label(this, play_text(GE_STR_DISAGREE_ASSOCIATIONS), 0, Color4B::WHITE,
+  auto* text = add_label(this, localized_utf8(GE_STR_DISAGREE_ASSOCIATIONS), 0, Color4B::WHITE,
                          node_area(this, 0.5f, 0.5f, 0.96f, 0.23f), platform::TextAlignment::Center, 1);
   if (!text) return missing("RateHintDescrDialog");
   text->setName("text");
@@ -126,6 +127,6 @@ bool TextMessageDesk::init(const node_area& area) {
   return true;
 }
 
-void TextMessageDesk::show(int message) { label->setString(message == msg_thank_you ? play_text(GE_STR_THANK_YOU) : ""); }
+void TextMessageDesk::show(int message) { label->setString(message == msg_thank_you ? localized_utf8(GE_STR_THANK_YOU) : ""); }
 
 void TextMessageDesk::hide() { label->setString(""); }

@@ -21,12 +21,13 @@
 #include "services/game_services_manager.h"
 #include "service_screens/achievements_dialog.h"
 #include "storage/db.h"
+#include "text/localized_strings.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/design_colours.h"
+#include "ui/localized_text.h"
 #include "ui/message_box_colours.h"
 #include "play/play_effects.h"
-#include "play/play_texts.h"
 
 using platform::Color4B;
 using platform::Vec2;
@@ -226,7 +227,7 @@ bool PlayScene::make_overlay_and_square() {
   letter_square->setLocalZOrder(kDialogZ);
   node_area label_area = square_area;
   label_area.size.height *= 0.4f;
-  letter_square_label = add_label(this, play_text(GE_STR_SELECT_LETTER), 1, Color4B::WHITE, label_area,
+  letter_square_label = add_label(this, localized_utf8(GE_STR_SELECT_LETTER), 1, Color4B::WHITE, label_area,
                                   platform::TextAlignment::Center, 2);
   if (!letter_square_label) return false;
   letter_square_label->setName("letter_square_label");

@@ -5,14 +5,15 @@
 #include "base/locales.h"
 #include "platform/runtime/device.h"
 #include "scenes/notice_listener.h"
-#include "scenes/scene_texts.h"
 #include "scenes/scene_top_panel.h"
+#include "text/localized_strings.h"
 #include "text/outside_links.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/design_colours.h"
 #include "ui/game_message_box.h"
 #include "ui/label_fit.h"
+#include "ui/localized_text.h"
 #include "ui/message_box_colours.h"
 
 using platform::Color4B;
@@ -60,7 +61,7 @@ bool AboutScene::set_up() {
   scene_top_panel top;
   if (!add_scene_top_panel(this, {"info_bw.png", 0.48f, 0.4f}, top)) return false;
   back_circle = top.back_circle;
-  header_label = add_scene_header(this, top, scene_text(GE_STR_ABOUT), 0.037f);
+  header_label = add_scene_header(this, top, localized_utf8(GE_STR_ABOUT), 0.037f);
   if (!header_label) return false;
 
   node_area box(this, 0.5f, 0.46f, 0.9f, 0.68f);
@@ -92,7 +93,7 @@ bool AboutScene::add_box_contents(const node_area& box) {
 
   node_area rules_area =
       area_at(this, {c.x, c.y + 0.026f * s.height}, {0.9f * s.width, 0.6f * s.height}, {0.5f, 0.5f});
-  auto* rules = add_label(this, scene_text(GE_STR_GAME_RULES), 0, Color4B::WHITE, rules_area,
+  auto* rules = add_label(this, localized_utf8(GE_STR_GAME_RULES), 0, Color4B::WHITE, rules_area,
                           platform::TextAlignment::Left, 12);
   if (!rules) return false;
   rules->setName("rules");
@@ -125,7 +126,7 @@ bool AboutScene::add_box_contents(const node_area& box) {
 }
 
 void AboutScene::update_locale() {
-  header_label->setString(scene_text(GE_STR_ABOUT));
+  header_label->setString(localized_utf8(GE_STR_ABOUT));
   set_label_line(link_label, maker_site_shown(), link_scale, link_width);
 }
 

@@ -18,12 +18,12 @@
 #include "platform/actions/sequence.h"
 #include "play/ufo.h"
 #include "scenes/scene_parts.h"
-#include "service_screens/dialog_texts.h"
 #include "services/game_services_manager.h"
 #include "text/game_string_manager.h"
 #include "text/localized_strings.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
+#include "ui/localized_text.h"
 #include "ui/message_box_colours.h"
 #include "ui/to_utf8.h"
 
@@ -117,9 +117,9 @@ bool FinalScene::add_planets() {
 
 bool FinalScene::add_labels() {
   auto centred = platform::TextAlignment::Center;
-  congratulation_label = add_label(this, localized_text(GE_STR_CONGRATULATION), 1, Color4B::WHITE,
+  congratulation_label = add_label(this, localized_utf8(GE_STR_CONGRATULATION), 1, Color4B::WHITE,
                                    node_area(this, 0.5f, 0.86f, 1.0f, 0.054f), centred, 1);
-  guessed_label = add_label(this, localized_text(GE_STR_YOU_GUESSED), 0, Color4B::WHITE,
+  guessed_label = add_label(this, localized_utf8(GE_STR_YOU_GUESSED), 0, Color4B::WHITE,
                             node_area(this, 0.5f, 0.8f, 0.6f, 0.05f), centred, 1);
   count_label = add_label(this, "0", 2, kCountColour, node_area(this, 0.5f, 0.69f, 0.6f, 0.142f), centred, 1);
   words_label = add_label(this, words_text(0), 0, Color4B::WHITE, node_area(this, 0.5f, 0.61f, 0.6f, 0.05f), centred, 1);
@@ -221,8 +221,8 @@ void FinalScene::show_score() {
 
 void FinalScene::update_locale() {
   if (!congratulation_label) return;
-  congratulation_label->setString(localized_text(GE_STR_CONGRATULATION));
-  guessed_label->setString(localized_text(GE_STR_YOU_GUESSED));
+  congratulation_label->setString(localized_utf8(GE_STR_CONGRATULATION));
+  guessed_label->setString(localized_utf8(GE_STR_YOU_GUESSED));
   words_label->setString(words_text(score()));
 }
 

@@ -27,6 +27,7 @@
 #include "ui/dialogs.h"
 #include "ui/game_message_box.h"
 #include "ui/label_fit.h"
+#include "ui/localized_text.h"
 
 using platform::Color4B;
 using platform::Node;
@@ -78,7 +79,7 @@ bool GiftScene::set_up() {
   if (!GameScene::init({})) return false;
   scene_top_panel top;
   if (!add_scene_top_panel(this, {"rocket.png", 0.48f, 0.48f}, top)) return false;
-  if (!add_scene_header(this, top, scene_text(GE_STR_BONUSES), 0.04f)) return false;
+  if (!add_scene_header(this, top, localized_utf8(GE_STR_BONUSES), 0.04f)) return false;
 
   node_area panel_area(this, 0.5f, 0.45f, 0.75f, 0.65f);
   auto* panel = add_node(this, GameMessageBox::create(panel_area, false, platform::Color4F(kPanelColour)), ss_fit,
@@ -234,7 +235,7 @@ void GiftScene::apply_exclusions(gs_presents_kind kind, bool was_bought) {
 void GiftScene::exchange_crystalls() {
   unsigned price = kPrices[pk_crystalls];
   if (too_poor_for(pk_crystalls, false, 5) || is_gift_bought(stored_gift_value(pk_crystalls))) return;
-  ask(with_numbers(scene_wide_text(GE_STR_BUY_CRYSTALS), {int(price), kCrystallsPerExchange}), kErrorAspect, 5,
+  ask(with_numbers(localized_wide(GE_STR_BUY_CRYSTALS), {int(price), kCrystallsPerExchange}), kErrorAspect, 5,
       [this, price] {
         GameEngine* engine = get_game_engine();
         if (!engine) return;
@@ -244,7 +245,7 @@ void GiftScene::exchange_crystalls() {
         engine->add_crystalls(kCrystallsPerExchange);
         de_activate_gift(pk_crystalls);
         close_all_dialogs();
-        show_info(with_numbers(scene_wide_text(GE_STR_CRYSTALS_CREDITED), {kCrystallsPerExchange}), kErrorAspect, 5);
+        show_info(with_numbers(localized_wide(GE_STR_CRYSTALS_CREDITED), {kCrystallsPerExchange}), kErrorAspect, 5);
       });
 }
 
@@ -254,7 +255,7 @@ void GiftScene::exchange_kosmoguard() {
   bool bought = is_gift_bought(stored_gift_value(pk_kosmoguard));
   if (too_poor_for(pk_kosmoguard, bought, 5)) return;
   if (!bought) {
-    ask(with_numbers(scene_wide_text(GE_STR_BUY_KOSMOGUARD), {int(price)}), kErrorAspect, 6, [this, price, services] {
+    ask(with_numbers(localized_wide(GE_STR_BUY_KOSMOGUARD), {int(price)}), kErrorAspect, 6, [this, price, services] {
       activate_gift(pk_kosmoguard);
       open_gift(pk_kosmoguard);
       if (GameEngine* engine = get_game_engine()) engine->decrease_geton_amnt(price);
@@ -266,7 +267,7 @@ void GiftScene::exchange_kosmoguard() {
   } else {
     close_all_dialogs();
     if (services) services->unlock_achievement(ach_kosmoguard);
-    show_info(scene_wide_text(GE_STR_HAVE_KOSMOGUARD), kErrorAspect, 6);
+    show_info(localized_wide(GE_STR_HAVE_KOSMOGUARD), kErrorAspect, 6);
   }
   update_cur_prices();
 }
@@ -278,14 +279,14 @@ void GiftScene::handle_layout_gift(gs_presents_kind kind, gs_presents_kind other
   int value = stored_gift_value(kind);
   if (too_poor_for(kind, is_gift_bought(value), 6)) return;
   if (!is_gift_bought(value)) {
-    ask(with_numbers(scene_wide_text(question), {int(price)}), kErrorAspect, 6, [=, this] {
+    ask(with_numbers(localized_wide(question), {int(price)}), kErrorAspect, 6, [=, this] {
       activate_gift(kind);
       if (GameEngine* engine = get_game_engine()) engine->decrease_geton_amnt(price);
       update_cur_prices();
       activate_layout(layout, kind, other1, other2, other3);
       open_gift(kind);
       close_all_dialogs();
-      show_design_info(scene_wide_text(on_text));
+      show_design_info(localized_wide(on_text));
     });
     return;
   }
@@ -293,11 +294,11 @@ void GiftScene::handle_layout_gift(gs_presents_kind kind, gs_presents_kind other
   if (!is_gift_on(value)) {
     activate_layout(layout, kind, other1, other2, other3);
     open_gift(kind);
-    show_design_info(scene_wide_text(on_text));
+    show_design_info(localized_wide(on_text));
   } else {
     activate_default_layout();
     close_gift(kind);
-    show_design_info(scene_wide_text(GE_STR_DEFAULT_DESIGN_ON));
+    show_design_info(localized_wide(GE_STR_DEFAULT_DESIGN_ON));
   }
 }
 
@@ -307,14 +308,14 @@ void GiftScene::handle_simple_gift(gs_presents_kind kind, ge_localized_strings q
   int value = stored_gift_value(kind);
   if (too_poor_for(kind, is_gift_bought(value), 6)) return;
   if (!is_gift_bought(value)) {
-    std::u32string text = with_numbers(scene_wide_text(question), {int(price)});
+    std::u32string text = with_numbers(localized_wide(question), {int(price)});
     ask(text, kSimpleAspect, lines_for(text), [=, this] {
       activate_gift(kind);
       open_gift(kind);
       if (GameEngine* engine = get_game_engine()) engine->decrease_geton_amnt(price);
       update_cur_prices();
       close_all_dialogs();
-      std::u32string on = scene_wide_text(on_text);
+      std::u32string on = localized_wide(on_text);
       show_info(on, kSimpleAspect, lines_for(on));
     });
     return;
@@ -326,7 +327,7 @@ void GiftScene::handle_simple_gift(gs_presents_kind kind, ge_localized_strings q
   } else {
     open_gift(kind);
   }
-  std::u32string text = scene_wide_text(was_on ? off_text : on_text);
+  std::u32string text = localized_wide(was_on ? off_text : on_text);
   show_info(text, kSimpleAspect, lines_for(text));
 }
 
@@ -388,7 +389,7 @@ bool GiftScene::too_poor_for(gs_presents_kind kind, bool bought, unsigned lines)
 }
 
 void GiftScene::show_error(unsigned lines) {
-  show_dialog_ok(this, "error_icon.png", scene_wide_text(GE_STR_INSUFFICIENT_CRYPTOCOINS).c_str(), kErrorAspect, lines,
+  show_dialog_ok(this, "error_icon.png", localized_wide(GE_STR_INSUFFICIENT_CRYPTOCOINS).c_str(), kErrorAspect, lines,
                  [this] { close_all_dialogs(); });
 }
 

@@ -22,7 +22,6 @@
 #include "scenes/scene_parts.h"
 #include "service_screens/achievements_dialog.h"
 #include "service_screens/dialog_gdpr.h"
-#include "service_screens/dialog_texts.h"
 #include "service_screens/rate_offer.h"
 #include "services/game_services_manager.h"
 #include "storage/db.h"
@@ -32,6 +31,7 @@
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/custom_actions.h"
+#include "ui/localized_text.h"
 #include "ui/message_box_colours.h"
 
 using platform::Color4B;
@@ -299,10 +299,10 @@ bool MainMenuScene::add_corner_texts() {
   if (!social_button) return false;
   social_button->setName("social");
   make_one_state_increasing_button(
-      social_button, [] { platform::Device::openURL(localized_text(GE_STR_VK_PAGE_LINK)); }, kPressedSound, true);
+      social_button, [] { platform::Device::openURL(localized_utf8(GE_STR_VK_PAGE_LINK)); }, kPressedSound, true);
   update_locale();
 
-  language_label = add_label(this, localized_text(GE_STR_LANGUAGE_CODE), 0, kGreenText,
+  language_label = add_label(this, localized_utf8(GE_STR_LANGUAGE_CODE), 0, kGreenText,
                              node_area(this, 0.69f, 0.035f, 0.3f, 0.04f), platform::TextAlignment::Center, 1);
   words_counter = add_label(this, "", 3, Color4B::WHITE, node_area(this, 0.5f, 0.85f, 0.3f, 0.1f),
                             platform::TextAlignment::Center, 1);

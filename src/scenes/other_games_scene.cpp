@@ -7,11 +7,12 @@
 #include "managers/game_log_manager.h"
 #include "platform/runtime/device.h"
 #include "scenes/notice_listener.h"
-#include "scenes/scene_texts.h"
 #include "scenes/scene_top_panel.h"
 #include "text/game_string_manager.h"
+#include "text/localized_strings.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
+#include "ui/localized_text.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ bool OtherGamesScene::init(std::function<void()> on_exit) {
   scene_top_panel top;
   if (!add_scene_top_panel(this, {"games_bw.png", 0.48f, 0.48f}, top)) return false;
   back_circle = top.back_circle;
-  header_label = add_scene_header(this, top, scene_text(GE_STR_MORE_GAMES_HEADER), 0.036f);
+  header_label = add_scene_header(this, top, localized_utf8(GE_STR_MORE_GAMES_HEADER), 0.036f);
   if (!header_label) return false;
   exit_callback = std::move(on_exit);
   return add_games();
@@ -60,7 +61,7 @@ bool OtherGamesScene::init(std::function<void()> on_exit) {
 bool OtherGamesScene::add_games() {
   std::vector<other_game> games = offered_games();
   if (games.empty()) {
-    auto* soon = add_label(this, scene_text(GE_STR_COMING_SOON), 0, platform::Color4B::WHITE,
+    auto* soon = add_label(this, localized_utf8(GE_STR_COMING_SOON), 0, platform::Color4B::WHITE,
                            node_area(this, 0.5f, 0.5f, 1.0f, 0.1f), platform::TextAlignment::Center, 1);
     if (!soon) return false;
     soon->setName("coming_soon");
@@ -73,7 +74,7 @@ bool OtherGamesScene::add_games() {
                             true);
     if (!icon) return false;
     icon->setName("game_" + std::to_string(k + 1));
-    auto* title = add_label(icon, scene_text(game.title), 1, platform::Color4B::WHITE,
+    auto* title = add_label(icon, localized_utf8(game.title), 1, platform::Color4B::WHITE,
                             node_area(icon, 0.5f, -0.14f, 2.0f, 0.18f), platform::TextAlignment::Center, 1);
     if (!title) return false;
     title->setName("title");
@@ -87,7 +88,7 @@ void OtherGamesScene::open_game(const std::string& link) {
   platform::Device::openURL(link);
 }
 
-void OtherGamesScene::update_locale() { header_label->setString(scene_text(GE_STR_MORE_GAMES_HEADER)); }
+void OtherGamesScene::update_locale() { header_label->setString(localized_utf8(GE_STR_MORE_GAMES_HEADER)); }
 
 void OtherGamesScene::onBecameRunningScene() {
   GameScene::onBecameRunningScene();

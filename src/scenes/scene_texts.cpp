@@ -1,18 +1,6 @@
 #include "scenes/scene_texts.h"
 
-#include "base/locales.h"
-#include "base/registry.h"
-#include "text/game_string_manager.h"
-#include "ui/to_utf8.h"
-
-std::u32string scene_wide_text(ge_localized_strings index) {
-  GameStringManager* strings = get_string_manager();
-  if (!strings) return {};
-  const char32_t* text = strings->get_localized_string(index, ge_cur_locale);
-  return text ? std::u32string(text) : std::u32string();
-}
-
-std::string scene_text(ge_localized_strings index) { return to_utf8(scene_wide_text(index).c_str()); }
+#include <string>
 
 std::u32string with_numbers(std::u32string text, std::initializer_list<int> numbers) {
   std::size_t from = 0;

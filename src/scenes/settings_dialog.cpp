@@ -11,12 +11,13 @@
 #include "platform/base/create.h"
 #include "platform/scene/draw_node.h"
 #include "plugins/plugin_kit.h"
-#include "scenes/scene_texts.h"
 #include "storage/db.h"
 #include "storage/store_guard.h"
+#include "text/localized_strings.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/design_colours.h"
+#include "ui/localized_text.h"
 #include "ui/message_box_colours.h"
 #include "ui/game_message_box.h"
 
@@ -76,7 +77,7 @@ bool SettingsDialog::add_separators() {
 }
 
 platform::Label* SettingsDialog::add_row_label(int row, ge_localized_strings text, const char* name) {
-  auto* label = add_label(this, scene_text(text), 0, platform::Color4B::WHITE, node_area(this, 0.05f, kRowY[row], 0.7f, 0.08f, 0, 0.5f),
+  auto* label = add_label(this, localized_utf8(text), 0, platform::Color4B::WHITE, node_area(this, 0.05f, kRowY[row], 0.7f, 0.08f, 0, 0.5f),
                           platform::TextAlignment::Left, 1);
   if (label) label->setName(name);
   return label;
@@ -169,7 +170,7 @@ bool SettingsDialog::add_consent_row() {
   link_area.size.height = 0.8f * 0.09f * size.height;
   link_area.anchor = {0.5f, 0.5f};
   unsigned design = current_design();
-  consent_link = add_label(this, scene_text(GE_STR_NO), 1, design_deep_colour(design), link_area, platform::TextAlignment::Center, 1);
+  consent_link = add_label(this, localized_utf8(GE_STR_NO), 1, design_deep_colour(design), link_area, platform::TextAlignment::Center, 1);
   if (!consent_link) return false;
   consent_link->setName("consent");
   make_one_state_text_button(consent_link, design_light_colour(design), [this] {
@@ -190,7 +191,7 @@ bool SettingsDialog::add_consent_row() {
     label_area.size.height *= 0.93f;
     label_area.position.y -= 0.2f * label_area.size.height;
   }
-  consent_label = add_label(this, scene_text(GE_STR_PERSONAL_AD), 0, platform::Color4B::WHITE, label_area,
+  consent_label = add_label(this, localized_utf8(GE_STR_PERSONAL_AD), 0, platform::Color4B::WHITE, label_area,
                             platform::TextAlignment::Left, 1);
   if (!consent_label) return false;
   consent_label->setName("consent_label");
@@ -198,16 +199,16 @@ bool SettingsDialog::add_consent_row() {
 }
 
 void SettingsDialog::update_locale() {
-  sound_label->setString(scene_text(GE_STR_SOUND));
-  music_label->setString(scene_text(GE_STR_MUSIC));
-  language_label->setString(scene_text(GE_STR_LANGUAGE));
-  information_label->setString(scene_text(GE_STR_INFORMATION));
-  more_games_label->setString(scene_text(GE_STR_MORE_GAMES));
+  sound_label->setString(localized_utf8(GE_STR_SOUND));
+  music_label->setString(localized_utf8(GE_STR_MUSIC));
+  language_label->setString(localized_utf8(GE_STR_LANGUAGE));
+  information_label->setString(localized_utf8(GE_STR_INFORMATION));
+  more_games_label->setString(localized_utf8(GE_STR_MORE_GAMES));
 }
 
 void SettingsDialog::update_buttons_text() {
   DB* store = get_db_manager();
   bool allowed =
       store && guarded_or("getPersonalADAllowedState", false, [&] { return store->getPersonalADAllowedState(); });
-  consent_link->setString(scene_text(allowed ? GE_STR_YES : GE_STR_NO));
+  consent_link->setString(localized_utf8(allowed ? GE_STR_YES : GE_STR_NO));
 }

@@ -8,11 +8,12 @@
 #include "play/ufo.h"
 #include "scenes/language_selector.h"
 #include "scenes/notice_listener.h"
-#include "scenes/scene_texts.h"
 #include "scenes/scene_top_panel.h"
+#include "text/localized_strings.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/design_colours.h"
+#include "ui/localized_text.h"
 #include "ui/message_box_colours.h"
 
 namespace {
@@ -30,7 +31,7 @@ bool SettingsScene::set_up() {
   scene_top_panel top;
   if (!add_scene_top_panel(this, {"mm_settings_bw.png", 0.48f, 0.48f}, top)) return false;
   back_circle = top.back_circle;
-  title_label = add_scene_header(this, top, scene_text(GE_STR_SETTINGS), 0.037f);
+  title_label = add_scene_header(this, top, localized_utf8(GE_STR_SETTINGS), 0.037f);
   if (!title_label) return false;
 
   node_area dialog_area(this, 0.5f, 0.51f, 0.85f, 0.52f);
@@ -79,7 +80,7 @@ void SettingsScene::select_locale(GameLocales locale) {
 
 void SettingsScene::update_locale() {
   settings_dialog->update_locale();
-  title_label->setString(scene_text(GE_STR_SETTINGS));
+  title_label->setString(localized_utf8(GE_STR_SETTINGS));
 }
 
 void SettingsScene::onBecameRunningScene() {

@@ -18,6 +18,7 @@
 #include "services/achievements.h"
 #include "text/localized_strings.h"
 #include "ui/add_nodes.h"
+#include "ui/localized_text.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class NoticeOverlay : public platform::DrawNode {
 };
 
 void add_texts(AchievementsDialog* panel, std::size_t achievement) {
-  if (auto* header = add_wrapped_label(panel, localized_text(GE_STR_ACHIEVEMENT_UNLOCKED), 1,
+  if (auto* header = add_wrapped_label(panel, localized_utf8(GE_STR_ACHIEVEMENT_UNLOCKED), 1,
                                        platform::Color4B::WHITE, node_area(panel, 0.6f, 0.77f, 0.8f, 0.17f), 2))
     header->setName("header");
   std::string icon = std::string("ach_") + achievement_internal_name(achievement) + ".png";
@@ -46,11 +47,11 @@ void add_texts(AchievementsDialog* panel, std::size_t achievement) {
     sprite->setName("icon");
   // 0.72 wide rather than 0.8: centred at 0.64, a full line stays inside
   // the panel instead of running 4 % past its right edge.
-  if (auto* title = add_wrapped_label(panel, localized_text(achievement_title_string(achievement)), 1,
+  if (auto* title = add_wrapped_label(panel, localized_utf8(achievement_title_string(achievement)), 1,
                                       platform::Color4B::BLACK, node_area(panel, 0.64f, 0.39f, kTextWidth, 0.19f), 2))
     title->setName("title");
   if (auto* description =
-          add_wrapped_label(panel, localized_text(achievement_description_string(achievement)), 0,
+          add_wrapped_label(panel, localized_utf8(achievement_description_string(achievement)), 0,
                             platform::Color4B::BLACK, node_area(panel, 0.64f, 0.2f, kTextWidth, 0.17f), 2))
     description->setName("description");
 }

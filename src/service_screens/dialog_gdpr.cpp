@@ -5,7 +5,6 @@
 #include "platform/base/create.h"
 #include "platform/runtime/device.h"
 #include "platform/scene/draw_node.h"
-#include "service_screens/dialog_texts.h"
 #include "storage/db.h"
 #include "storage/store_guard.h"
 #include "text/game_string_manager.h"
@@ -14,6 +13,7 @@
 #include "ui/buttons.h"
 #include "ui/dialogs.h"
 #include "ui/game_message_box.h"
+#include "ui/localized_text.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void store_answer(bool allowed) {
 platform::Label* add_text(Dialog_GDPR* dialog, const char* name, unsigned text_id, const platform::Color4B& colour,
                           const node_area& area) {
   platform::Label* label =
-      add_label(dialog, localized_text(text_id), kFont, colour, area, platform::TextAlignment::Center, 1);
+      add_label(dialog, localized_utf8(text_id), kFont, colour, area, platform::TextAlignment::Center, 1);
   if (label) label->setName(name);
   return label;
 }

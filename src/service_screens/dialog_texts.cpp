@@ -1,15 +1,6 @@
 #include "service_screens/dialog_texts.h"
 
-#include "base/locales.h"
-#include "base/registry.h"
-#include "text/game_string_manager.h"
 #include "ui/add_nodes.h"
-#include "ui/to_utf8.h"
-
-std::string localized_text(unsigned text_id) {
-  GameStringManager* strings = get_string_manager();
-  return strings ? to_utf8(strings->get_localized_string(text_id, ge_cur_locale)) : std::string();
-}
 
 platform::Label* add_wrapped_label(platform::Node* parent, const std::string& text, int font_id,
                                    const platform::Color4B& colour, const node_area& area, unsigned max_lines) {

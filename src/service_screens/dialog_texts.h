@@ -1,14 +1,11 @@
 #pragma once
-// Texts of the service dialogs: the localized table in UTF-8, and labels
-// that must stay inside their area whatever the language.
+// Labels of the service dialogs that must stay inside their area whatever
+// the language.
 #include <string>
 
 #include "platform/base/color.h"
 #include "platform/scene/label.h"
 #include "ui/node_area.h"
-
-// Text `text_id` of the current language in UTF-8; "" without a string manager.
-std::string localized_text(unsigned text_id);
 
 // A centred label of font `font_id` laid out for one line, as add_label
 // does; a text that wraps takes as many lines as it needs at a smaller

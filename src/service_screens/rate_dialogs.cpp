@@ -3,13 +3,13 @@
 #include <string>
 
 #include "platform/base/create.h"
-#include "service_screens/dialog_texts.h"
 #include "service_screens/rate_offer.h"
 #include "text/localized_strings.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
 #include "ui/dialogs.h"
 #include "ui/hint_desk_bkg.h"
+#include "ui/localized_text.h"
 #include "ui/sprite_with_hue.h"
 
 namespace {
@@ -61,7 +61,7 @@ bool add_button(platform::Node* dialog, const button_look& look, const node_area
   make_one_state_button(normal, pressed, std::move(action), kPressedSound, false, {}, std::move(hit));
   node_area text_area = area;
   text_area.size.height *= kButtonTextHeight;
-  if (auto* text = add_label(dialog, localized_text(look.text_id), 1, platform::Color4B::WHITE, text_area,
+  if (auto* text = add_label(dialog, localized_utf8(look.text_id), 1, platform::Color4B::WHITE, text_area,
                              platform::TextAlignment::Center, 1))
     text->setName(std::string(look.name) + "_text");
   return true;
@@ -81,7 +81,7 @@ void add_picture(platform::Node* dialog, const char* name, const char* frame, co
 }
 
 void add_text(platform::Node* dialog, const char* name, unsigned text_id, const node_area& area, unsigned lines) {
-  if (auto* label = add_label(dialog, localized_text(text_id), 0, platform::Color4B::WHITE, area,
+  if (auto* label = add_label(dialog, localized_utf8(text_id), 0, platform::Color4B::WHITE, area,
                               platform::TextAlignment::Center, lines))
     label->setName(name);
 }

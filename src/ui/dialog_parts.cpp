@@ -1,12 +1,10 @@
 #include "ui/dialog_parts.h"
 
-#include "base/locales.h"
 #include "base/registry.h"
-#include "text/game_string_manager.h"
 #include "ui/add_nodes.h"
 #include "ui/buttons.h"
+#include "ui/localized_text.h"
 #include "ui/rich_label.h"
-#include "ui/to_utf8.h"
 
 namespace {
 
@@ -24,11 +22,6 @@ node_area area_at(const platform::Node* parent, const platform::Vec2& centre, co
   area.position = centre;
   area.size = size;
   return area;
-}
-
-std::string localized_utf8(unsigned text_id) {
-  GameStringManager* strings = get_string_manager();
-  return strings ? to_utf8(strings->get_localized_string(text_id, ge_cur_locale)) : std::string();
 }
 
 }  // namespace
